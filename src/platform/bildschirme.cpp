@@ -1,0 +1,58 @@
+#include "platform/bildschirme.h"
+
+#include "state/texte.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace tessaron {
+
+Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bildschirme(b), m(b.m),
+      zufall(b.zufall) {
+    setWindowTitle(caption);
+    setFixedSize(twips(breiteTwips), twips(hoeheTwips));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+}
+
+void Formular::anzeigen() {
+    if (!istGeladen) {
+        istGeladen = true;
+        zentrieren();
+        Form_Load();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Formular::zentrieren() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    move(s->availableGeometry().center() - rect().center());
+}
+
+void Formular::setzeStandardknopf(QPushButton* knopf) {
+    standardknopf = knopf;
+    knopf->setDefault(true);
+}
+
+void Formular::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && standardknopf && standardknopf->isEnabled() && standardknopf->isVisible()) {
+        standardknopf->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Formular::warnung(const QString& titel, const QString& text) {
+    bildschirme.meldung(this, titel, text);
+}
+
+} // namespace tessaron

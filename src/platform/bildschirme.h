@@ -1,0 +1,71 @@
+#pragma once
+// The screen registry: a screen is created and its load handler run the first time it is
+// shown, synchronously inside that call; afterwards it is only hidden and shown.
+
+#include "platform/meldung.h"
+
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+class QPushButton;
+
+namespace tessaron {
+
+struct Module1;
+class Zufall;
+class Bildschirme;
+
+class Formular : public QWidget {
+    Q_OBJECT
+  public:
+    Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips);
+    // Shows the screen, loading it first if this is its first showing.
+    void anzeigen();
+    bool geladen() const { return istGeladen; }
+
+  protected:
+    virtual void Form_Load() {}
+    // Enter presses this button, as the default button of a dialog would.
+    void setzeStandardknopf(QPushButton* knopf);
+    void keyPressEvent(QKeyEvent* e) override;
+    void warnung(const QString& titel, const QString& text);
+
+    Bildschirme& bildschirme;
+    Module1& m;
+    Zufall& zufall;
+
+  private:
+    void zentrieren();
+    bool istGeladen = false;
+    QPushButton* standardknopf = nullptr;
+};
+
+class Bildschirme {
+  public:
+    Bildschirme(Module1& m, Zufall& z) : m(m), zufall(z), meldung(standardmeldung()) {}
+    Module1& m;
+    Zufall& zufall;
+    Meldungsfunktion meldung;
+
+    // The screen of type T, created (not loaded) on first use.
+    template <class T> T& holen() {
+        auto& platz = formulare[std::type_index(typeid(T))];
+        if (!platz) platz = std::make_unique<T>(*this);
+        return static_cast<T&>(*platz);
+    }
+    template <class T> T& zeigen() {
+        T& f = holen<T>();
+        f.anzeigen();
+        return f;
+    }
+    template <class T> bool vorhanden() const {
+        return formulare.count(std::type_index(typeid(T))) != 0;
+    }
+
+  private:
+    std::map<std::type_index, std::unique_ptr<Formular>> formulare;
+};
+
+} // namespace tessaron

@@ -1,0 +1,47 @@
+#include "setup/faa.h"
+
+#include "platform/steuerelemente.h"
+#include "setup/fab.h"
+#include "state/module1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tessaron {
+
+faa::faa(Bildschirme& b) : Formular(b, "Tessaron - The Game", 12000, 9000) {
+    auto* hintergrund = new QLabel(this);
+    hintergrund->setObjectName("Hintergrund");
+    hintergrund->setGeometry(0, 0, width(), height());
+    hintergrund->setPixmap(QPixmap(":/bilder/titel.jpg"));
+
+    Command2 = bildknopf(this, "Command2", {1000, 4200, 4000, 600}, ":/bilder/command2.bmp");
+    Command1 = bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp");
+    Label3 = label(this, "Label3", {0, 1560, 12000, 975}, "Alpha-Status",
+                   {{"Papyrus", 27.75, true}, QColor(0, 0, 128), {}, Qt::AlignHCenter});
+    Label2 = label(this, "Label2", {4200, 6600, 3600, 2295},
+                   "Das ultimative rundenbasierte Strategiespiel der Neuzeit. Diplomatie, "
+                   "Handel, Taktik, Aufbau...",
+                   {{"Papyrus", 14.25, true}, QColor(0, 0, 255), {}, Qt::AlignHCenter});
+    Label2->hide();
+    connect(Command2, &QPushButton::clicked, this, &faa::Command2_Click);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void faa::Form_Load() {
+    tabellenaufbau(m);
+}
+
+void faa::Command2_Click() {
+    hide();
+    bildschirme.zeigen<fab>();
+}
+
+// Form_KeyDown: any key at all, with or without Shift, starts like the button.
+void faa::keyPressEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || !isVisible()) return;
+    Command2_Click();
+}
+
+} // namespace tessaron

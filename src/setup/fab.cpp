@@ -1,0 +1,47 @@
+#include "setup/fab.h"
+
+#include "platform/steuerelemente.h"
+#include "setup/faa.h"
+#include "setup/fac.h"
+#include "state/module1.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tessaron {
+
+fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
+    Label1 = label(this, "Label1", {0, 480, 12000, 855}, "Spieleranzahl",
+                   {{"Arial", 24, true, true}, QColor(128, 128, 0), {}, Qt::AlignHCenter});
+    const char* texte[4] = {"Ein Spieler", "Zwei Spieler", "Drei Spieler", "Vier Spieler"};
+    auto* gruppe = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new QRadioButton(texte[i], this);
+        o->setObjectName(feldname("option1", i));
+        o->setGeometry(Twips{4500, 1500 + 750 * i, 3000, 375}.pixel());
+        o->setFont(schrift({"Arial", 14.25, true}));
+        o->setLayoutDirection(Qt::RightToLeft); // marker right of the text
+        farben(o, Qt::black, QColor(224, 224, 224));
+        gruppe->addButton(o, i);
+        option1[static_cast<std::size_t>(i)] = o;
+    }
+    option1[0]->setChecked(true);
+    Command1 = knopf(this, "Command1", {4500, 4500, 3000, 1095}, "Weiter zur Landauswahl...",
+                     {{"Arial", 18, true}, QColor(240, 240, 240), QColor(128, 0, 0)});
+    setzeStandardknopf(Command1);
+    connect(Command1, &QPushButton::clicked, this, &fab::Command1_Click);
+}
+
+void fab::Command1_Click() {
+    m.spieleranzahl = 1;
+    for (int i = 0; i < 4; ++i)
+        if (option1[static_cast<std::size_t>(i)]->isChecked())
+            m.spieleranzahl = static_cast<Integer>(i + 1);
+    bildschirme.holen<faa>().hide();
+    hide();
+    bildschirme.zeigen<fac>();
+}
+
+} // namespace tessaron

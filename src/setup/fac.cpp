@@ -1,0 +1,144 @@
+#include "setup/fac.h"
+
+#include "platform/aufdownwahl.h"
+#include "platform/steuerelemente.h"
+#include "setup/fae.h"
+#include "setup/spieleraufnahme.h"
+#include "state/module1.h"
+#include "state/palette.h"
+#include "state/zufall.h"
+#include "worldmap/fad.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tessaron {
+
+namespace {
+const QColor navy(0, 0, 128);
+const QColor hellgrau(224, 224, 224);
+const Schrift gross{"Arial", 18, true};
+} // namespace
+
+fac::fac(Bildschirme& b) : Formular(b, "Tessaron - Spielvorbereitung", 12000, 9000) {
+    Label1 = label(this, "Label1", {0, 120, 12000, 975}, "",
+                   {{"Arial", 24, true, true}, QColor(128, 128, 0), {}, Qt::AlignHCenter});
+    eingabefelder();
+    auswahlfelder();
+    const Aussehen dunkelrot{{"Arial", 20.25, true}, QColor(240, 240, 240), QColor(128, 0, 0)};
+    Command2 = knopf(this, "Command2", {4000, 5250, 4000, 600}, "Landwahl...", dunkelrot);
+    Command1 = knopf(this, "Command1", {4000, 6720, 4000, 600}, QString::fromUtf8("nächster..."),
+                     dunkelrot);
+    connect(Command2, &QPushButton::clicked, this, &fac::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &fac::Command1_Click);
+}
+
+void fac::eingabefelder() {
+    LblSpielername = label(this, "LblSpielername", {2625, 1500, 3750, 450},
+                           "Name des Regenten:", {gross, hellgrau});
+    LblLandname = label(this, "LblLandname", {2625, 2250, 3750, 450},
+                        "Name des Staates:", {gross, Qt::white});
+    auto feld = [this](const char* name, int y, const char* text, const char* tipp) {
+        auto* f = new QLineEdit(text, this);
+        f->setObjectName(name);
+        f->setGeometry(Twips{6375, y, 3000, 510}.pixel());
+        f->setFont(schrift(gross));
+        f->setMaxLength(12);
+        f->setToolTip(QString::fromUtf8(tipp));
+        f->setFrame(false);
+        farben(f, navy, hellgrau);
+        return f;
+    };
+    spielername = feld("spielername", 1500, "Mustermann", "Geben Sie hier Ihren Namen ein.");
+    spielerland =
+        feld("spielerland", 2250, "Musterland", "Geben Sie hier den Namen Ihres Landes ein.");
+}
+
+void fac::auswahlfelder() {
+    LblRegierungsform = label(this, "LblRegierungsform", {2625, 3000, 3750, 450},
+                              "Regierungsform:", {gross, Qt::white});
+    regie = label(this, "regie", {6375, 3000, 2700, 450}, "Anarchie",
+                  {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
+    VScroll1 = aufdown(this, "VScroll1", {9075, 3000, 300, 450}, 1, 12, 1);
+    LblFarbe = label(this, "LblFarbe", {2625, 3750, 3750, 450}, "Farbe:", {gross, Qt::white});
+    farbe = label(this, "farbe", {6375, 3750, 2700, 450}, "Blau",
+                  {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
+    VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1);
+    connect(VScroll1, &AufDownWahl::Change, this, &fac::VScroll1_Change);
+    connect(VScroll2, &AufDownWahl::Change, this, &fac::VScroll2_Change);
+}
+
+void fac::ueberschrift(int p) {
+    Label1->setText(QStringLiteral("Tessaron - Spielvorbereitung Spieler ") + QString::number(p));
+}
+
+void fac::Form_Load() {
+    m.aktspieler = 1;
+    m.spielerfarbe(1) = 1;
+    if (m.spieleranzahl < 2) Command1->setText("weiter...");
+    ueberschrift(1);
+}
+
+void fac::VScroll1_Change() {
+    if (VScroll1->value() > 5) VScroll1->setValue(5); // only the five free forms
+    regie->setText(m.regierungsnamen(VScroll1->value()));
+}
+
+bool fac::farbeVergeben() const {
+    for (int i = 1; i < m.aktspieler; ++i)
+        if (m.spielerfarbe(i) == m.spielerfarbe(m.aktspieler)) return true;
+    return false;
+}
+
+void fac::VScroll2_Change() {
+    const int wert = VScroll2->value();
+    Command2->setEnabled(true);
+    zwischen = static_cast<std::int16_t>(wert);
+    const QColor schriftfarbe = zwischen <= 9 ? QColor(230, 230, 230) : QColor(30, 30, 30);
+    for (QWidget* w : {static_cast<QWidget*>(spielername), static_cast<QWidget*>(spielerland),
+                       static_cast<QWidget*>(regie), static_cast<QWidget*>(farbe)})
+        farben(w, tessaron::palette(wert), schriftfarbe);
+    farbe->setText(m.farbnamen(zwischen));
+    m.spielerfarbe(m.aktspieler) = static_cast<Integer>(wert);
+    if (farbeVergeben()) Command2->setEnabled(false);
+}
+
+void fac::Command2_Click() {
+    fad& karte = bildschirme.zeigen<fad>();
+    hide();
+    karte.spielerkarteZeichnen();
+}
+
+void fac::Command1_Click() {
+    zufall.randomize();
+    const int p = m.aktspieler;
+    const Spielereingaben e{spielerland->text(), spielername->text(), VScroll2->value(),
+                            VScroll1->value(), regie->text()};
+    if (auto ablehnung = spielerpruefen(m, p, e)) {
+        warnung(ablehnung->titel, ablehnung->text);
+        return;
+    }
+    spieleraufnehmen(m, zufall, p);
+    m.aktspieler = static_cast<Integer>(p + 1);
+    if (p < m.spieleranzahl) {
+        naechsterSpieler(p + 1);
+        return;
+    }
+    hide();
+    bildschirme.zeigen<fae>();
+}
+
+void fac::naechsterSpieler(int p) {
+    VScroll1->setValue(1);
+    VScroll2->setValue(1);
+    farbe->setText(m.farbnamen(1));
+    spielername->clear();
+    spielerland->clear();
+    m.spielerfarbe(p) = 1;
+    if (farbeVergeben()) Command2->setEnabled(false);
+    if (p == m.spieleranzahl) Command1->setText("weiter...");
+    ueberschrift(p);
+}
+
+} // namespace tessaron

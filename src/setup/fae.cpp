@@ -1,0 +1,155 @@
+#include "setup/fae.h"
+
+#include "platform/aufdownwahl.h"
+#include "platform/steuerelemente.h"
+#include "platform/titel.h"
+#include "state/texte.h"
+#include "strategy/haupt.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tessaron {
+
+namespace {
+
+struct Kategorie {
+    const char* ueberschrift;
+    const char* name;
+    int x, y;
+    std::vector<const char*> typen;
+};
+
+const Kategorie kategorien[8] = {
+    {"lbinf",
+     "Infanterie",
+     0,
+     1125,
+     {"Miliz", "Landsknechte", "Karabiner", "Grenadiere", "Schützeninfanterie", "Rak-Einheiten",
+      "Marines", "Fallschirmjäger", "Spezialinfanterie", "Hi-Tech-Infanterie", "Attacker",
+      "Anti-Terroristen"}},
+    {"Label13",
+     "Kavallerie und Panzer",
+     3000,
+     1125,
+     {"Kavallerie", "Karabinerkavallerie", "gepanzertes Fahrzeug", "Rak-Panzer", "Panzer",
+      "Superpanzer", "schwere Panzer", "Schwebe-Panzer"}},
+    {"Label22",
+     "Artillerie",
+     6000,
+     1125,
+     {"Kanonen", "Artillerie", "Eisenbahnartillerie", "Artilleriegeschütze", "Feldartillerie",
+      "Avenger-Artillerie"}},
+    {"Label29",
+     "Luftwaffe",
+     9000,
+     1125,
+     {"Zeppeline", "Doppeldecker", "Bomber A", "Bomber B", "Bomber C", "Orbitalbomber"}},
+    {"Label36",
+     "Marine",
+     0,
+     6000,
+     {"Fregatten", "Panzerkreuzer", "Kreuzer", "Hover-Schiffe", "Avenger-Kreuzer"}},
+    {"Label42",
+     "Transporter",
+     3000,
+     6000,
+     {"Küstentransporter", "Transportkreuzer", "Eisenbahn", "Transportflugzeug",
+      "Orbitaltransporter"}},
+    {"Label48", "Raketen", 6000, 6000, {"LS-Raketen", "IK-Raketen", "Orbitalraketen"}},
+    {"Label52", "Sprengköpfe", 9000, 6000, {"Koventionell", "Nuklear", "Fusion", "Avenger"}},
+};
+
+std::size_t u(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace
+
+fae::fae(Bildschirme& b) : Formular(b, "Einheiten-Auswahl", 12000, 9000) {
+    Label57 = label(this, "Label57", {0, 0, 12000, 600}, "",
+                    {{"Arial", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
+    for (int k = 1; k <= 8; ++k) kategorieAnlegen(k);
+    Command1 = knopf(this, "Command1", {9000, 8475, 3000, 525}, "Weiter...",
+                     {{"Arial", 12}, QColor(240, 240, 240), QColor(0, 0, 96)});
+    connect(Command1, &QPushButton::clicked, this, &fae::Command1_Click);
+}
+
+void fae::kategorieAnlegen(int k) {
+    const Kategorie& kat = kategorien[k - 1];
+    const Aussehen weiss{{"Arial", 12}, Qt::white};
+    const int kopf = kat.y == 1125 ? 750 : 5625;
+    ueberschriften[u(k - 1)] =
+        label(this, kat.ueberschrift, {kat.x, kopf, 3000, 375}, QString::fromUtf8(kat.name),
+              {{"Arial", 15.75, false, true}, Qt::white, {}, Qt::AlignHCenter});
+    const QString nr = QString::number(k);
+    for (int i = 0; i < static_cast<int>(kat.typen.size()); ++i) {
+        const int y = kat.y + 300 * i;
+        int breite = k == 5 ? 1950 : 1800;
+        if (k == 2 && i == 2) breite = 1980;
+        namen[u(k - 1)].push_back(label(this, feldname("Label" + nr, i),
+                                        {kat.x + 150, y, breite, 300},
+                                        QString::fromUtf8(kat.typen[u(i)]), weiss));
+        Aussehen rechts = weiss;
+        rechts.ausrichtung = Qt::AlignRight | Qt::AlignVCenter;
+        anzahlen[u(k - 1)].push_back(
+            label(this, feldname("l" + nr, i), {kat.x + 1950, y, 525, 300}, "0", rechts));
+        const int x = k == 2 ? 5520 : kat.x + 2550;
+        AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0);
+        connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
+        zaehler[u(k - 1)].push_back(w);
+    }
+}
+
+Einheitenzaehler fae::zaehlerstaende() const {
+    Einheitenzaehler z;
+    for (std::size_t k = 0; k < 8; ++k)
+        for (AufDownWahl* w : zaehler[k]) z[k].push_back(w->value());
+    return z;
+}
+
+void fae::beschriftung() {
+    setWindowTitle(QStringLiteral("Einheiten-Auswahl Spieler ") + str(m.aktspieler));
+}
+
+void fae::sichtbarkeit() {
+    // Rows of players beyond the last stay as they were: the screen is leaving then.
+    if (m.aktspieler > laenderzahl) return;
+    for (int k = 1; k <= 8; ++k)
+        for (std::size_t i = 0; i < namen[u(k - 1)].size(); ++i) {
+            const bool da =
+                m.kategorie(k).verfuegbar(m.aktspieler, static_cast<int>(i) + 1) == wahr;
+            namen[u(k - 1)][i]->setVisible(da);
+            anzahlen[u(k - 1)][i]->setVisible(da);
+            zaehler[u(k - 1)][i]->setVisible(da);
+        }
+}
+
+void fae::Form_Load() {
+    m.aktspieler = 1;
+    beschriftung();
+    sichtbarkeit();
+    titelzeile(Label57, m, m.aktspieler);
+}
+
+void fae::VScroll_Change(int k, int j) {
+    AufDownWahl* w = zaehler[u(k - 1)][u(j)];
+    while (gesamtkosten(m, zaehlerstaende()) > m.staatskasse(m.aktspieler))
+        w->setValue(w->value() - 1); // runs this handler again; it ends where the total fits
+    anzahlen[u(k - 1)][u(j)]->setText(zahl(w->value()));
+}
+
+void fae::Command1_Click() {
+    m.staatskasse(m.aktspieler) -= static_cast<Long>(gesamtkosten(m, zaehlerstaende()));
+    m.aktspieler = static_cast<Integer>(m.aktspieler + 1);
+    sichtbarkeit();
+    beschriftung();
+    if (m.aktspieler <= m.spieleranzahl) {
+        titelzeile(Label57, m, m.aktspieler);
+        return;
+    }
+    hide();
+    bildschirme.zeigen<haupt>();
+}
+
+} // namespace tessaron

@@ -1,0 +1,43 @@
+#pragma once
+// Unit purchase: every player in turn buys a starting army within the state's money.
+
+#include "platform/bildschirme.h"
+#include "setup/einheitenkauf.h"
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace tessaron {
+
+class AufDownWahl;
+
+class fae : public Formular {
+    Q_OBJECT
+  public:
+    explicit fae(Bildschirme& b);
+    QLabel* Label57;
+    std::array<QLabel*, 8> ueberschriften; // lbinf, Label13, Label22, ... Label52
+    // Per category k (index k - 1): name labels Labelk, count labels lk, counters VScrollk.
+    std::array<std::vector<QLabel*>, 8> namen;
+    std::array<std::vector<QLabel*>, 8> anzahlen;
+    std::array<std::vector<AufDownWahl*>, 8> zaehler;
+    QPushButton* Command1;
+
+    // The change handler of category k (1..8) for the counter with index j.
+    void VScroll_Change(int k, int j);
+    void Command1_Click();
+    Einheitenzaehler zaehlerstaende() const;
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void kategorieAnlegen(int k);
+    void sichtbarkeit();
+    void beschriftung();
+};
+
+} // namespace tessaron

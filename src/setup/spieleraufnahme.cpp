@@ -1,0 +1,73 @@
+#include "setup/spieleraufnahme.h"
+
+#include "state/zufall.h"
+
+namespace tessaron {
+
+namespace {
+
+bool frueherGewaehlt(const Tabelle<QString, 1, 4>& namen, int p, const QString& name) {
+    for (int i = 1; i < p; ++i)
+        if (namen(i) == name) return true; // exact, case matters
+    return false;
+}
+
+Ablehnung falscherName(const char* text) {
+    return {"Falscher Name", QString::fromUtf8(text)};
+}
+
+} // namespace
+
+std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e) {
+    m.landnamen(p) = e.landname;
+    if (e.landname.isEmpty()) return falscherName("Bitte geben Sie Ihrem Staat einen Namen!");
+    if (frueherGewaehlt(m.landnamen, p, e.landname))
+        return falscherName("Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!");
+    if (m.spielerstaat(p) == 0)
+        return Ablehnung{"Kein Land", QString::fromUtf8(
+                                          "Sie haben kein Land gewählt, das Sie regieren wollen!")};
+    m.regentennamen(p) = e.regentenname;
+    if (e.regentenname.isEmpty()) return falscherName("Bitte geben Sie auch sich einen Namen!");
+    if (frueherGewaehlt(m.regentennamen, p, e.regentenname))
+        return falscherName("Ein anderer Spieler hat bereits Ihren Namen gewählt!");
+    m.spielerfarbe(p) = static_cast<Integer>(e.farbe);
+    for (int i = 1; i < p; ++i)
+        if (m.spielerfarbe(i) == m.spielerfarbe(p))
+            return Ablehnung{"Falsche Farbe",
+                             QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
+    for (int i = 1; i <= 6; ++i)
+        if (e.regierungstext == m.regierungsnamen(i))
+            m.regierungsform(p) = static_cast<Integer>(e.regierung);
+    return std::nullopt;
+}
+
+void anfangsbeziehungen(Module1& m, Zufall& z, int c) {
+    for (int i = 1; i <= laenderzahl; ++i) {
+        m.kriegsstatus(c, i) = z.ganz(2) == 1 ? wahr : falsch;
+        const bool krieg = m.kriegsstatus(c, i) == wahr;
+        if (!krieg) m.friedensstatus(c, i) = wahr;
+        if (krieg) {
+            const bool ruhe = z.ganz(2) == 1;
+            m.waffenstillstandsstatus(c, i) = ruhe ? wahr : falsch;
+            if (ruhe) m.waffenstillstandszuege(c, i) = static_cast<Byte>(z.ganz(25) + 1);
+        } else {
+            const bool pakt = z.ganz(2) == 1;
+            m.paktstatus(c, i) = pakt ? wahr : falsch;
+            if (pakt) m.paktwert(c, i) = static_cast<Byte>(z.ganz(46) + 5);
+        }
+        if (m.paktstatus(c, i) == falsch && m.kriegsstatus(c, i) == falsch)
+            m.allianzstatus(c, i) = z.ganz(2) == 1 ? wahr : falsch;
+        m.einwohnersicht(c, i) = falsch;
+        const int h = z.ganz(25);
+        m.handelswert(c, i) = static_cast<Integer>(h * h);
+    }
+}
+
+void spieleraufnehmen(Module1& m, Zufall& z, int p) {
+    m.staatskasse(p) = 150;
+    const int c = m.spielerstaat(p);
+    anfangsbeziehungen(m, z, c);
+    m.laendernamen(c) = m.landnamen(p);
+}
+
+} // namespace tessaron

@@ -1,0 +1,42 @@
+#pragma once
+// The world map screen: shows the generated map, lets the current player pick a free
+// country and offers one new map per program run.
+
+#include "platform/bildschirme.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tessaron {
+
+class Bildflaeche;
+
+class fad : public Formular {
+    Q_OBJECT
+  public:
+    explicit fad(Bildschirme& b);
+    Bildflaeche* flaeche; // the form's own drawing surface
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command1;
+    QLabel* Label1;
+
+    void kartengenerator();
+    void Command2_Click();
+    void Command1_Click();
+    void Form_MouseDown(int X, int Y);
+    // The setup screen's drawing on this map: frame and land on the first visit, the
+    // current player's pick in the player's colour on every visit.
+    void spielerkarteZeichnen();
+    bool erzeugt() const { return laeuft; }
+
+  protected:
+    void Form_Load() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void zeigen();
+    bool laeuft = false; // a generation is running: input is held off
+};
+
+} // namespace tessaron

@@ -1,0 +1,174 @@
+#include "setup/einheitenkauf.h"
+#include "setup/spieleraufnahme.h"
+#include "state/zufall.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+struct Aufnahme : ::testing::Test {
+    Module1 m;
+    void SetUp() override {
+        tabellenaufbau(m);
+        m.spieleranzahl = 2;
+        m.spielerstaat(1) = 7;
+        m.landnamen(1) = "Nordreich";
+        m.regentennamen(1) = "Anna";
+        m.spielerfarbe(1) = 4;
+        m.spielerstaat(2) = 9;
+    }
+    Spielereingaben gut() const { return {"Suedreich", "Bert", 5, 2, "Tyrannei"}; }
+};
+
+TEST_F(Aufnahme, PruefungenInIhrerReihenfolge) {
+    struct Fall {
+        Spielereingaben e;
+        int staat;
+        const char* titel;
+        const char* text;
+    } faelle[] = {
+        {{"", "", 4, 1, "Anarchie"},
+         0,
+         "Falscher Name",
+         "Bitte geben Sie Ihrem Staat einen Namen!"},
+        {{"Nordreich", "", 4, 1, "Anarchie"},
+         0,
+         "Falscher Name",
+         "Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!"},
+        {{"Suedreich", "", 4, 1, "Anarchie"},
+         0,
+         "Kein Land",
+         "Sie haben kein Land gewählt, das Sie regieren wollen!"},
+        {{"Suedreich", "", 4, 1, "Anarchie"},
+         9,
+         "Falscher Name",
+         "Bitte geben Sie auch sich einen Namen!"},
+        {{"Suedreich", "Anna", 4, 1, "Anarchie"},
+         9,
+         "Falscher Name",
+         "Ein anderer Spieler hat bereits Ihren Namen gewählt!"},
+        {{"Suedreich", "Bert", 4, 1, "Anarchie"},
+         9,
+         "Falsche Farbe",
+         "Bitte wählen Sie eine andere Farbe für Ihr Land!"},
+    };
+    for (const Fall& f : faelle) {
+        m.spielerstaat(2) = static_cast<Byte>(f.staat);
+        auto a = spielerpruefen(m, 2, f.e);
+        ASSERT_TRUE(a.has_value()) << f.text;
+        EXPECT_EQ(*a, (Ablehnung{f.titel, QString::fromUtf8(f.text)}));
+    }
+}
+
+TEST_F(Aufnahme, WasVorDerAblehnungGespeichertWurdeBleibt) {
+    auto e = gut();
+    e.regentenname = "Anna";
+    ASSERT_TRUE(spielerpruefen(m, 2, e));
+    EXPECT_EQ(m.landnamen(2), "Suedreich"); // stored before the ruler-name check
+    e = gut();
+    e.farbe = 4;
+    ASSERT_TRUE(spielerpruefen(m, 2, e));
+    EXPECT_EQ(m.regentennamen(2), "Bert");
+    EXPECT_EQ(m.spielerfarbe(2), 4);
+    EXPECT_EQ(m.regierungsform(2), 0); // government comes after the colour check
+}
+
+TEST_F(Aufnahme, NamenWerdenGenauVerglichen) {
+    struct Fall {
+        const char *land, *regent;
+        bool ok;
+    } faelle[] = {{"nordreich", "anna", true},
+                  {"Nordreich ", " Anna", true},
+                  {"Ärger-Staat", "Groß é", true},
+                  {"Nordreich", "Bert", false},
+                  {"Zwölfzeichen", "Zwölf Zeiche", true}};
+    for (auto f : faelle) {
+        Spielereingaben e = gut();
+        e.landname = QString::fromUtf8(f.land);
+        e.regentenname = QString::fromUtf8(f.regent);
+        EXPECT_EQ(!spielerpruefen(m, 2, e).has_value(), f.ok) << f.land;
+        if (f.ok) {
+            EXPECT_EQ(m.landnamen(2), QString::fromUtf8(f.land));
+        }
+    }
+}
+
+TEST_F(Aufnahme, RegierungNurWennDerTextEinenNamenTraegt) {
+    EXPECT_FALSE(spielerpruefen(m, 2, gut()));
+    EXPECT_EQ(m.regierungsform(2), 2);
+    EXPECT_EQ(m.spielerfarbe(2), 5);
+}
+
+TEST_F(Aufnahme, AufnahmeSetztKasseUndLandname) {
+    Zufall z;
+    z.festeSaat(1);
+    ASSERT_FALSE(spielerpruefen(m, 2, gut()));
+    spieleraufnehmen(m, z, 2);
+    EXPECT_EQ(m.staatskasse(2), 150);
+    EXPECT_EQ(m.laendernamen(9), "Suedreich");
+    EXPECT_EQ(m.laendernamen(7), "Zindien");
+}
+
+TEST(Anfangsbeziehungen, InvariantenUeberVieleZiehungen) {
+    Zufall z;
+    bool gesehen[5] = {};
+    for (int saat = 0; saat < 300; ++saat) {
+        Module1 m;
+        z.festeSaat(static_cast<std::uint64_t>(saat));
+        const int c = 1 + saat % laenderzahl;
+        anfangsbeziehungen(m, z, c);
+        for (int i = 1; i <= laenderzahl; ++i) {
+            const bool krieg = m.kriegsstatus(c, i) == wahr;
+            ASSERT_NE(krieg, m.friedensstatus(c, i) == wahr);
+            if (m.waffenstillstandsstatus(c, i) == wahr) {
+                ASSERT_TRUE(krieg);
+                ASSERT_GE(m.waffenstillstandszuege(c, i), 1);
+                ASSERT_LE(m.waffenstillstandszuege(c, i), 25);
+            } else {
+                ASSERT_EQ(m.waffenstillstandszuege(c, i), 0);
+            }
+            if (m.paktstatus(c, i) == wahr) {
+                ASSERT_FALSE(krieg);
+                ASSERT_GE(m.paktwert(c, i), 5);
+                ASSERT_LE(m.paktwert(c, i), 50);
+            }
+            if (m.allianzstatus(c, i) == wahr) {
+                ASSERT_FALSE(krieg || m.paktstatus(c, i) == wahr);
+            }
+            ASSERT_EQ(m.einwohnersicht(c, i), falsch);
+            const int h = m.handelswert(c, i);
+            const int wurzel = static_cast<int>(std::lround(std::sqrt(h)));
+            ASSERT_EQ(wurzel * wurzel, h);
+            ASSERT_LE(wurzel, 24);
+            gesehen[0] |= krieg && i == c;
+            gesehen[1] |= !krieg && i == c;
+            gesehen[2] |= m.allianzstatus(c, i) == wahr;
+            gesehen[3] |= h == 576;
+            gesehen[4] |= m.waffenstillstandszuege(c, i) == 25;
+        }
+        // no entry outside row c
+        for (int r = 1; r <= laenderzahl; ++r)
+            for (int i = 1; r != c && i <= laenderzahl; ++i)
+                ASSERT_TRUE(m.kriegsstatus(r, i) == 0 && m.friedensstatus(r, i) == 0 &&
+                            m.handelswert(r, i) == 0 && m.paktwert(r, i) == 0);
+    }
+    for (bool g : gesehen) EXPECT_TRUE(g); // (c, c) drawn both ways; extremes reached
+}
+
+TEST(Einheitenkauf, SummeUeberAlleTypenAuchVerborgene) {
+    Module1 m;
+    tabellenaufbau(m);
+    Einheitenzaehler z = leereZaehler(m);
+    EXPECT_EQ(z[0].size(), 12u);
+    EXPECT_EQ(z[7].size(), 4u);
+    EXPECT_EQ(gesamtkosten(m, z), 0);
+    z[5][0] = 3;
+    EXPECT_EQ(gesamtkosten(m, z), 138);
+    z[7][3] = 2; // hidden warheads count too
+    EXPECT_EQ(gesamtkosten(m, z), 138 + 12000);
+}
+
+} // namespace
