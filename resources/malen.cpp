@@ -1,0 +1,222 @@
+// Paints the title picture and the two button faces at build time.
+// Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp
+//        malen --pruefen <ordner>    only checks the files that are there
+
+#include "malen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::uint32_t streue(std::int32_t x, std::int32_t y, std::uint32_t saat) {
+    std::uint32_t h = std::uint32_t(x) * 0x8DA6B343u ^ std::uint32_t(y) * 0xD8163841u ^ saat;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    h ^= h >> 15;
+    return h;
+}
+
+double glatt(double t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+
+} // namespace
+
+double rauschen(double x, double y, std::uint32_t saat) {
+    const double fx = std::floor(x), fy = std::floor(y);
+    const auto ix = std::int32_t(fx), iy = std::int32_t(fy);
+    const double tx = glatt(x - fx), ty = glatt(y - fy);
+    auto wert = [&](int dx, int dy) { return streue(ix + dx, iy + dy, saat) / 4294967295.0; };
+    const double oben = wert(0, 0) + (wert(1, 0) - wert(0, 0)) * tx;
+    const double unten = wert(0, 1) + (wert(1, 1) - wert(0, 1)) * tx;
+    return oben + (unten - oben) * ty;
+}
+
+double fraktal(double x, double y, int oktaven, std::uint32_t saat) {
+    double summe = 0, gewicht = 0, amp = 1;
+    for (int i = 0; i < oktaven; ++i) {
+        summe += amp * rauschen(x, y, saat + std::uint32_t(i) * 1013u);
+        gewicht += amp;
+        amp *= 0.5;
+        // rotate a little per octave so the grid never lines up
+        const double nx = 1.6 * x + 1.2 * y + 17.3, ny = -1.2 * x + 1.6 * y + 5.1;
+        x = nx;
+        y = ny;
+    }
+    return summe / gewicht;
+}
+
+namespace {
+
+struct Metall {
+    QColor hell, mitte, dunkel, schrift, glanz;
+};
+
+// Brushed metal: a vertical light falloff plus fine horizontal streaks.
+void buersteMetall(QImage& bild, const Metall& m, std::uint32_t saat) {
+    const int b = bild.width(), h = bild.height();
+    for (int y = 0; y < h; ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        const double t = double(y) / (h - 1);
+        const QRgb grund = t < 0.45 ? mische(m.hell.rgb(), m.mitte.rgb(), t / 0.45)
+                                    : mische(m.mitte.rgb(), m.dunkel.rgb(), (t - 0.45) / 0.55);
+        for (int x = 0; x < b; ++x) {
+            const double strich = fraktal(x / 40.0, y * 1.7, 3, saat) - 0.5;
+            const double korn = rauschen(x * 0.9, y * 0.9, saat + 7) - 0.5;
+            const double f = 1.0 + 0.16 * strich + 0.06 * korn;
+            zeile[x] =
+                qRgb(klemme(qRed(grund) * f), klemme(qGreen(grund) * f), klemme(qBlue(grund) * f));
+        }
+    }
+}
+
+void maleNiete(QPainter& p, QPointF mitte, const Metall& m) {
+    QRadialGradient g(mitte + QPointF(-1.2, -1.2), 4.5);
+    g.setColorAt(0, QColor(255, 250, 225));
+    g.setColorAt(0.45, m.mitte);
+    g.setColorAt(1, m.dunkel.darker(160));
+    p.setPen(QPen(m.dunkel.darker(220), 0.8));
+    p.setBrush(g);
+    p.drawEllipse(mitte, 3.6, 3.6);
+}
+
+void maleRaute(QPainter& p, QPointF mitte, const Metall& m) {
+    QPolygonF raute({mitte + QPointF(0, -4.5), mitte + QPointF(6, 0), mitte + QPointF(0, 4.5),
+                     mitte + QPointF(-6, 0)});
+    p.setPen(QPen(m.glanz, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(raute.translated(0.8, 0.8));
+    p.setPen(QPen(m.schrift, 1.0));
+    p.setBrush(m.dunkel);
+    p.drawPolygon(raute);
+}
+
+QImage maleKnopf(const QString& text, const Metall& m, std::uint32_t saat) {
+    QImage bild(267, 40, QImage::Format_RGB32);
+    buersteMetall(bild, m, saat);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF ganz(0, 0, 267, 40);
+
+    // soft sheen across the upper half, as if lit from above
+    QRadialGradient schein(QPointF(133, -6), 150, QPointF(133, -6));
+    schein.setColorAt(0, QColor(255, 255, 240, 110));
+    schein.setColorAt(1, QColor(255, 255, 240, 0));
+    p.fillRect(ganz, schein);
+
+    // raised bevel: light on the top and left, shadow on the bottom and right
+    for (int i = 0; i < 3; ++i) {
+        const int a = 150 - i * 45;
+        p.setPen(QPen(QColor(255, 250, 220, a), 1));
+        p.drawLine(QPointF(i + 0.5, i + 0.5), QPointF(266.5 - i, i + 0.5));
+        p.drawLine(QPointF(i + 0.5, i + 0.5), QPointF(i + 0.5, 39.5 - i));
+        p.setPen(QPen(QColor(30, 15, 0, a + 30), 1));
+        p.drawLine(QPointF(i + 0.5, 39.5 - i), QPointF(266.5 - i, 39.5 - i));
+        p.drawLine(QPointF(266.5 - i, i + 0.5), QPointF(266.5 - i, 39.5 - i));
+    }
+    p.setPen(QPen(QColor(25, 12, 0), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 266, 39));
+
+    // engraved inner border
+    const QRectF innen(5.5, 5.5, 256, 29);
+    p.setPen(QPen(m.glanz, 1));
+    p.drawRoundedRect(innen.translated(1, 1), 3, 3);
+    p.setPen(QPen(m.dunkel.darker(170), 1));
+    p.drawRoundedRect(innen, 3, 3);
+
+    maleNiete(p, QPointF(15, 20), m);
+    maleNiete(p, QPointF(252, 20), m);
+    maleRaute(p, QPointF(34, 20), m);
+    maleRaute(p, QPointF(233, 20), m);
+
+    // engraved lettering: a light edge below, the dark cut above it
+    QFont schrift("Liberation Serif");
+    schrift.setBold(true);
+    schrift.setPixelSize(23);
+    schrift.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    p.setFont(schrift);
+    const QRectF feld(0, 1, 267, 40);
+    p.setPen(m.glanz);
+    p.drawText(feld.translated(1, 1), Qt::AlignCenter, text);
+    p.setPen(m.schrift);
+    p.drawText(feld, Qt::AlignCenter, text);
+    return bild;
+}
+
+bool pruefe(const QString& datei, QSize groesse, bool bmp) {
+    QImageReader leser(datei);
+    if (leser.size() != groesse) {
+        std::fprintf(stderr, "malen: %s fehlt oder hat falsche Groesse\n", qPrintable(datei));
+        return false;
+    }
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kopf = f.read(32);
+    bool ok;
+    if (bmp) {
+        // 24 bits per pixel, uncompressed: what the old button loader expects
+        ok = kopf.size() == 32 && kopf.startsWith("BM") && quint8(kopf[28]) == 24 &&
+             kopf[29] == 0 && kopf[30] == 0;
+    } else {
+        ok = kopf.startsWith("\xFF\xD8\xFF");
+    }
+    if (!ok) std::fprintf(stderr, "malen: %s hat das falsche Format\n", qPrintable(datei));
+    return ok;
+}
+
+bool speichere(const QImage& bild, const QString& datei, const char* format) {
+    const bool bmp = qstrcmp(format, "BMP") == 0;
+    const QImage ziel = bmp ? bild.convertToFormat(QImage::Format_RGB888) : bild;
+    if (!ziel.save(datei, format, bmp ? -1 : 92)) {
+        std::fprintf(stderr, "malen: kann %s nicht schreiben\n", qPrintable(datei));
+        return false;
+    }
+    return pruefe(datei, bild.size(), bmp);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    const bool nurPruefen = args.size() == 3 && args[1] == "--pruefen";
+    if (args.size() != 2 && !nurPruefen) {
+        std::fprintf(stderr, "Aufruf: malen [--pruefen] <ordner>\n");
+        return 2;
+    }
+    const QString ordner = args.last();
+    if (nurPruefen) {
+        const bool ok = pruefe(ordner + "/titel.jpg", QSize(800, 600), false) &&
+                        pruefe(ordner + "/command2.bmp", QSize(267, 40), true) &&
+                        pruefe(ordner + "/command1.bmp", QSize(267, 40), true);
+        return ok ? 0 : 1;
+    }
+    if (!QDir().mkpath(ordner)) {
+        std::fprintf(stderr, "malen: kann %s nicht anlegen\n", qPrintable(ordner));
+        return 1;
+    }
+    if (!QFontInfo(QFont("Liberation Serif")).family().startsWith("Liberation"))
+        std::fprintf(stderr, "malen: Warnung: Liberation Serif fehlt, Schrift weicht ab\n");
+
+    const Metall gold{QColor(250, 222, 140), QColor(205, 154, 62), QColor(120, 72, 22),
+                      QColor(52, 26, 4), QColor(255, 240, 190, 200)};
+    const Metall bronze{QColor(196, 170, 130), QColor(150, 118, 80), QColor(88, 64, 40),
+                        QColor(42, 28, 16), QColor(225, 205, 170, 170)};
+    const bool ok =
+        speichere(maleTitel(), ordner + "/titel.jpg", "JPG") &&
+        speichere(maleKnopf("Neues Spiel", gold, 11), ordner + "/command2.bmp", "BMP") &&
+        speichere(maleKnopf("Optionen", bronze, 12), ordner + "/command1.bmp", "BMP");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+
+class QPainter;
+
+// Our own generator with a fixed seed: every build must paint the same bytes.
+class Zufall {
+  public:
+    explicit Zufall(std::uint64_t saat) : zustand(saat) {}
+    std::uint64_t naechste() {
+        std::uint64_t z = (zustand += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double gleich(double von, double bis) {
+        return von + (bis - von) * double(naechste() >> 11) / double(1ull << 53);
+    }
+
+  private:
+    std::uint64_t zustand;
+};
+
+// Smooth value noise in 0..1, and its sum over several octaves.
+double rauschen(double x, double y, std::uint32_t saat);
+double fraktal(double x, double y, int oktaven, std::uint32_t saat);
+
+inline int klemme(double v) {
+    return v < 0 ? 0 : (v > 255 ? 255 : int(v + 0.5));
+}
+inline QRgb mische(QRgb a, QRgb b, double t) {
+    return qRgb(klemme(qRed(a) + (qRed(b) - qRed(a)) * t),
+                klemme(qGreen(a) + (qGreen(b) - qGreen(a)) * t),
+                klemme(qBlue(a) + (qBlue(b) - qBlue(a)) * t));
+}
+
+inline QRgb faerbe(QRgb grund, double r, double g, double b) {
+    return qRgb(klemme(qRed(grund) * r), klemme(qGreen(grund) * g), klemme(qBlue(grund) * b));
+}
+
+// Layout of the title screen: it puts its buttons and its status line here, so keep them calm.
+constexpr int Breite = 800, Hoehe = 600;
+inline const QRectF KnopfLinks(58, 272, 284, 56), KnopfRechts(458, 272, 284, 56);
+inline const QRectF Band(0, 96, 800, 84), Name(130, 0, 540, 98);
+inline const QPointF Kompass(400, 446);
+
+// True if nothing important may be drawn at p (with a margin of rand).
+bool ruhig(QPointF p, double rand = 0);
+
+QImage pergament();
+void maleKarte(QImage& bild, const QImage& grund);
+
+void maleBerg(QPainter& p, QPointF m, double h, bool gespiegelt);
+void maleHuegel(QPainter& p, QPointF m);
+void maleBaum(QPainter& p, QPointF m);
+void maleStadt(QPainter& p, QPointF m);
+void maleSchiff(QPainter& p, QPointF ort, double s, bool gespiegelt);
+void maleKompass(QPainter& p, QPointF m);
+
+QImage maleTitel();
