@@ -1,0 +1,81 @@
+#include "worldmap/kartengenerator.h"
+
+namespace tessaron {
+
+Kartengenerator::Kartengenerator(Module1& m, Zufall& zufall, QImage& bild)
+    : m(m), zufall(zufall), bild(bild) {}
+
+Kartenstatistik Kartengenerator::erzeugen() {
+    // The screen lets events run inside fortschritt; a second request must not start over.
+    if (aktiv) return {};
+    aktiv = true;
+    loeschen();
+    laenderBauen();
+    reliefBauen();
+    klimaBauen();
+    const Kartenstatistik s = abschliessen();
+    aktiv = false;
+    return s;
+}
+
+void Kartengenerator::loeschen() {
+    kastenZeichnen(bild, weiss, schwarz);
+    zufall.randomize();
+    const int kontinente = zufall.ganz(6) + 1;
+    zustand = Laenderlauf{};
+    zustand.proKontinent = laenderzahl / kontinente;
+    zustand.countdown = zustand.proKontinent + 1;
+    m.karte.fuellen(0);
+    m.reliefart.fuellen(0);
+    m.feuchte.fuellen(100);
+    m.landgroesse.fuellen(0);
+    for (int i = 0; i <= 16; ++i) {
+        m.stapelx(i) = 0;
+        m.stapely(i) = 0;
+    }
+}
+
+Kartenstatistik Kartengenerator::abschliessen() {
+    const Kartenstatistik s = kartenstatistik(m);
+    rahmenZeichnen(bild, schwarz);
+    return s;
+}
+
+void Kartengenerator::landSetzen(Zelle z, int p) {
+    zelleZeichnen(bild, z.x, z.y, weiss);
+    m.karte(z.x, z.y) = static_cast<Integer>(p);
+}
+
+void Kartengenerator::melden() {
+    if (fortschritt) fortschritt();
+}
+
+bool schrittErlaubt(Zelle z, int d) {
+    const bool ungerade = (z.y & 1) != 0;
+    switch (d) {
+    case 0:
+        return z.x > 2;
+    case 1:
+        return z.x < 103;
+    case 2:
+        return z.y > 2 && (!ungerade || z.x > 2);
+    case 3:
+        return z.y < 64 && (!ungerade || z.x > 2);
+    case 4:
+        return z.y > 2 && (ungerade || z.x < 103);
+    default:
+        return z.y < 64 && (ungerade || z.x < 103);
+    }
+}
+
+bool Kartengenerator::blockiert(Zelle z, Blocktest art) const {
+    for (int d = 0; d < 6; ++d) {
+        const Zelle n = nachbar(z, d);
+        const int rechtsBis = (d == 1 && art == Blocktest::wanderung) ? 102 : 103;
+        if (n.x >= 2 && n.x <= rechtsBis && n.y >= 2 && n.y <= 64 && m.karte(n.x, n.y) == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace tessaron

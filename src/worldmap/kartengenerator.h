@@ -1,0 +1,98 @@
+#pragma once
+// The world map generator: 120 countries grown as random walks, relief, climate, terrain and
+// woods, drawn on the map screen's surface while it grows, then the statistics.
+
+#include "state/module1.h"
+#include "state/zufall.h"
+#include "worldmap/kartenbild.h"
+#include "worldmap/kartenstatistik.h"
+
+#include <QImage>
+#include <array>
+#include <functional>
+
+namespace tessaron {
+
+// How enclosed water is found after each country: on the pixels like the screen's flood
+// fill, or by a search over the cells that gives the same result much faster.
+enum class Binnenwasser { schnell, bildpunkte };
+
+// The blocked test allows the right-hand neighbour up to column 103 for a new continent,
+// only up to 102 while walking.
+enum class Blocktest { start, wanderung };
+
+// Walk state that carries over from one country to the next within one generation.
+struct Laenderlauf {
+    int proKontinent = laenderzahl; // countries per continent
+    int countdown = 0;              // continent countdown
+    int G = 0;                      // stack pointer
+    Zelle pos;
+    std::array<int, 4> lauf{}; // runs to the left, right, up, down
+};
+
+class Kartengenerator {
+  public:
+    Kartengenerator(Module1& m, Zufall& zufall, QImage& bild);
+
+    // Called twice per country, after each of the two water fills.
+    std::function<void()> fortschritt;
+    Binnenwasser binnenwasser = Binnenwasser::schnell;
+
+    // All four phases. A call from inside fortschritt while running does nothing.
+    Kartenstatistik erzeugen();
+    bool laeuft() const { return aktiv; }
+
+    // The phases in the order erzeugen() runs them, callable alone on a prepared map.
+    void loeschen();
+    void laenderBauen();
+    void reliefBauen();
+    void klimaBauen();
+    Kartenstatistik abschliessen();
+
+    // Country phase pieces.
+    bool versuch(int p);
+    bool blockiert(Zelle z, Blocktest art) const;
+    bool laenderschritt(int d);
+    int laenderwanderung(int p);
+    void binnenwasserFuellen();
+
+    // Relief phase pieces.
+    bool reliefwanderung(int k);
+    void relieflauf(int k, Zelle start, int laenge);
+    bool reliefBlockiert(Zelle z) const;
+    void hoehenBauen();
+
+    Laenderlauf zustand;
+    int unmarkiertesLand = 0; // land cells without relief, counted down by the walks
+
+  private:
+    void landSetzen(Zelle z, int p);
+    void melden();
+    void binnenwasserBildpunkte();
+    void binnenwasserSchnell();
+    void aufnehmen(Zelle z);
+    void klimaZelle(int x, int y);
+
+    Module1& m;
+    Zufall& zufall;
+    QImage& bild;
+    bool aktiv = false;
+};
+
+// A step in direction d from z stays inside columns 2..103 and rows 2..64.
+bool schrittErlaubt(Zelle z, int d);
+
+// Humidity from the wind band and rain shadow, clamped at 0 (before the latitude curve).
+int windfeuchte(const Module1& m, int x, int y);
+// Rainfall curve W and wood curve W2 over the row.
+double breitenkurve(int y);
+double waldkurve(int y);
+// Table lookups of the relief and climate phases.
+int klimazoneDerZeile(int y);
+int kaelteklasse(int zone, int hoehe);
+int gelaendeklasse(int zone, int y, int hoehe, int feuchte);
+int reliefzoneDerZeile(int y);
+// Attribute value n (1..14) of flat land of class 3..9, open or wooded; 0 for relief classes.
+int zellwertTabelle(int gelaende, bool bewaldet, int n);
+
+} // namespace tessaron

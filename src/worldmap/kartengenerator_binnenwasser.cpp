@@ -1,0 +1,83 @@
+// Enclosed water: after each country, water the ocean cannot reach joins a neighbouring country.
+#include "worldmap/kartengenerator.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tessaron {
+
+void Kartengenerator::binnenwasserFuellen() {
+    if (binnenwasser == Binnenwasser::bildpunkte)
+        binnenwasserBildpunkte();
+    else
+        binnenwasserSchnell();
+}
+
+void Kartengenerator::aufnehmen(Zelle z) {
+    // Its left neighbour was scanned first and is land by now, so this ends.
+    for (;;) {
+        const Zelle n = nachbar(z, zufall.ganz(6));
+        const Integer land = m.karte(n.x, n.y);
+        if (land != 0) {
+            landSetzen(z, land);
+            return;
+        }
+    }
+}
+
+void Kartengenerator::binnenwasserBildpunkte() {
+    flutfuellen(bild, 2, 2, blau, weiss);
+    melden();
+    for (int x = 1; x <= kartenbreite; ++x) {
+        for (int y = 1; y <= kartenhoehe; ++y) {
+            // Second pixel of the block's second row.
+            if (bildpunkt(bild, zellenspalte(x, y) + 1, 4 * y - 3) == schwarz) aufnehmen({x, y});
+        }
+    }
+    flutfuellen(bild, 2, 2, schwarz, weiss);
+    melden();
+}
+
+// The pixel blocks tile the map so that two blocks share an edge exactly when their cells are
+// hex neighbours, and the strip inside the frame touches only the outer ring of cells, which
+// is always water. So the ocean fill reaches a water cell exactly when a chain of water cells
+// links it to that ring, and a search over the cells finds the same enclosed water.
+void Kartengenerator::binnenwasserSchnell() {
+    constexpr int B = kartenbreite + 2; // one cell of padding around the map
+    constexpr int H = kartenhoehe + 2;
+    enum : std::uint8_t { land, wasser, meer };
+    std::array<std::uint8_t, B * H> feld{};
+    std::array<std::int16_t, B * H> schlange;
+    int ende = 0;
+    for (int y = 1; y <= kartenhoehe; ++y) {
+        for (int x = 1; x <= kartenbreite; ++x) {
+            const int i = y * B + x;
+            if (m.karte(x, y) != 0) continue;
+            const bool ring = x == 1 || x == kartenbreite || y == 1 || y == kartenhoehe;
+            feld[i] = ring ? meer : wasser;
+            if (ring) schlange[ende++] = static_cast<std::int16_t>(i);
+        }
+    }
+    // Neighbour offsets for odd and even rows, in direction order 0..5.
+    constexpr std::array<int, 6> ungerade{-1, 1, -B - 1, B - 1, -B, B};
+    constexpr std::array<int, 6> gerade{-1, 1, -B, B, -B + 1, B + 1};
+    for (int kopf = 0; kopf < ende; ++kopf) {
+        const int i = schlange[kopf];
+        const auto& versatz = ((i / B) & 1) != 0 ? ungerade : gerade;
+        for (int v : versatz) {
+            if (feld[i + v] == wasser) {
+                feld[i + v] = meer;
+                schlange[ende++] = static_cast<std::int16_t>(i + v);
+            }
+        }
+    }
+    melden();
+    for (int x = 1; x <= kartenbreite; ++x) {
+        for (int y = 1; y <= kartenhoehe; ++y) {
+            if (feld[y * B + x] == wasser) aufnehmen({x, y});
+        }
+    }
+    melden();
+}
+
+} // namespace tessaron

@@ -1,0 +1,68 @@
+#include "worldmap/kartenwahl.h"
+
+#include "state/texte.h"
+
+#include <cmath>
+
+namespace tessaron {
+
+std::optional<Zelle> zelleUnterZeiger(double X, double Y) {
+    const int cy = static_cast<int>(std::floor(Y / 4)) + 1;
+    // Even rows are drawn 3 pixels further right.
+    const int cx = static_cast<int>(std::floor(((cy & 1) == 0 ? X - 3 : X) / 4)) + 1;
+    if (cx < 1 || cx > kartenbreite || cy < 1 || cy > kartenhoehe) return std::nullopt;
+    return Zelle{cx, cy};
+}
+
+std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y) {
+    const std::optional<Zelle> zelle = zelleUnterZeiger(X, Y);
+    if (!zelle) return std::nullopt;
+    const int c = m.karte(zelle->x, zelle->y);
+
+    bool frei = true;
+    for (int k = 1; k <= m.spieleranzahl; ++k)
+        if (c == m.spielerstaat(k)) frei = false;
+
+    const int ich = m.aktspieler;
+    if (frei && ich >= 1 && ich <= 4) {
+        const int vorher = m.spielerstaat(ich);
+        for (int x = 1; x <= kartenbreite; ++x) {
+            for (int y = 1; y <= kartenhoehe; ++y) {
+                const int land = m.karte(x, y);
+                if (land == 0) continue;
+                if (land == vorher) zelleZeichnen(bild, x, y, weiss);
+                if (land == c) zelleZeichnen(bild, x, y, m.spielerfarbe(ich));
+            }
+        }
+        m.spielerstaat(ich) = static_cast<Byte>(c);
+    }
+
+    const QString zeilenende = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Koordinate:") + str(zelle->x) + QStringLiteral(" |") +
+                   str(zelle->y) + zeilenende;
+    if (c == 0) return text;
+    text += QStringLiteral("Land:") + str(c) + zeilenende + QStringLiteral("Größe:") +
+            str(m.landgroesse(c));
+    for (int k = 1; k <= m.spieleranzahl; ++k)
+        if (c == m.spielerstaat(k))
+            text += zeilenende + QStringLiteral("Besitzer: Spieler") + str(k);
+    return text;
+}
+
+void kartezeichnen(Module1& m, QImage& bild) {
+    const bool erstesMal = m.kartegezeichnet != wahr;
+    if (erstesMal) kastenZeichnen(bild, weiss, schwarz);
+    const int ich = m.aktspieler;
+    const int eigenes = ich >= 1 && ich <= 4 ? m.spielerstaat(ich) : 0;
+    for (int x = 1; x <= kartenbreite; ++x) {
+        for (int y = 1; y <= kartenhoehe; ++y) {
+            const int land = m.karte(x, y);
+            if (land == 0) continue;
+            if (erstesMal) zelleZeichnen(bild, x, y, weiss);
+            if (land == eigenes) zelleZeichnen(bild, x, y, m.spielerfarbe(ich));
+        }
+    }
+    m.kartegezeichnet = wahr;
+}
+
+} // namespace tessaron

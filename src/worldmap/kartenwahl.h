@@ -1,0 +1,26 @@
+#pragma once
+// What the map screen and the setup screen do with the map: find the cell under a click,
+// pick a country for the current player, and draw the map when the setup screen opens it.
+
+#include "state/module1.h"
+#include "worldmap/kartenbild.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace tessaron {
+
+// Cell under pixel (X, Y) of the map screen; none outside columns 1..104 and rows 1..65.
+std::optional<Zelle> zelleUnterZeiger(double X, double Y);
+
+// A click on the map: picks the country for aktspieler when no player holds it, recolours
+// the picture and returns the new text of Label1; none when the click misses the grid.
+std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y);
+
+// The drawing the setup screen does on the map screen before showing it: on the first visit
+// a black map area in a white frame with all land white, then the current player's country
+// in the player's colour; sets kartegezeichnet.
+void kartezeichnen(Module1& m, QImage& bild);
+
+} // namespace tessaron
