@@ -1,0 +1,154 @@
+#include "platform/aufdownwahl.h"
+#include "setup/fac.h"
+#include "setup/fae.h"
+#include "spielumgebung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct Spezifikation : Spielumgebung {
+    fac* s = nullptr;
+    void starten(int spieler) {
+        tabellenaufbau(m);
+        m.spieleranzahl = static_cast<Integer>(spieler);
+        s = &b->zeigen<fac>();
+    }
+    void tippen(QLineEdit* feld, const QString& text) {
+        feld->clear();
+        tastatur(feld, text);
+    }
+    void bestaetigen() { QTest::mouseClick(s->Command1, Qt::LeftButton); }
+    QColor hintergrund(QWidget* w) { return w->palette().color(w->backgroundRole()); }
+    QColor schrift(QWidget* w) { return w->palette().color(w->foregroundRole()); }
+};
+
+TEST_F(Spezifikation, UeberschriftUndKnopfFuerVierSpieler) {
+    starten(4);
+    EXPECT_EQ(s->Command1->text(), QString::fromUtf8("nächster..."));
+    EXPECT_EQ(s->spielername->text(), "Mustermann");
+    EXPECT_EQ(s->spielerland->text(), "Musterland");
+    EXPECT_EQ(s->spielerland->toolTip(), "Geben Sie hier den Namen Ihres Landes ein.");
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(s->Label1->text(), "Tessaron - Spielvorbereitung Spieler " + QString::number(p));
+        EXPECT_EQ(s->Command1->text(), p == 4 ? "weiter..." : QString::fromUtf8("nächster..."));
+        m.spielerstaat(p) = static_cast<Byte>(10 + p);
+        tippen(s->spielername, "Regent" + QString::number(p));
+        tippen(s->spielerland, "Staat" + QString::number(p));
+        s->VScroll2->setValue(p + 1);
+        bestaetigen();
+        ASSERT_TRUE(meldungen.empty()) << meldungen.front().text.toStdString();
+        if (p < 4) {
+            EXPECT_TRUE(s->spielername->text().isEmpty());
+            EXPECT_EQ(s->VScroll2->value(), 1);
+        }
+    }
+    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(sichtbar<fae>());
+}
+
+TEST_F(Spezifikation, NamenHoechstensZwoelfZeichen) {
+    starten(1);
+    tippen(s->spielerland, QString::fromUtf8("Großherzogtümer"));
+    EXPECT_EQ(s->spielerland->text(), QString::fromUtf8("Großherzogtü"));
+    tippen(s->spielername, QString::fromUtf8("ÄéßÄéßÄéßÄéßX"));
+    EXPECT_EQ(s->spielername->text().size(), 12);
+}
+
+TEST_F(Spezifikation, AblehnungenMitTitelUndText) {
+    starten(2);
+    tippen(s->spielerland, "");
+    bestaetigen();
+    tippen(s->spielerland, "Musterland");
+    bestaetigen(); // no country yet
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0].titel, "Falscher Name");
+    EXPECT_EQ(meldungen[0].text, "Bitte geben Sie Ihrem Staat einen Namen!");
+    EXPECT_EQ(meldungen[1].titel, "Kein Land");
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_EQ(s->spielerland->text(), "Musterland"); // the screen stays as it was
+    EXPECT_EQ(m.staatskasse(1), 0);
+}
+
+TEST_F(Spezifikation, ZweiterSpielerMitGleichenEingabenWirdAbgewiesen) {
+    starten(2);
+    m.spielerstaat(1) = 5;
+    bestaetigen();
+    m.spielerstaat(2) = 6;
+    tippen(s->spielerland, "Musterland");
+    tippen(s->spielername, "Neuer");
+    bestaetigen();
+    tippen(s->spielerland, "musterland"); // case matters
+    tippen(s->spielername, "Mustermann");
+    bestaetigen();
+    tippen(s->spielername, "Neuer");
+    bestaetigen(); // colour 1 is player 1's
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(
+        meldungen[0].text,
+        QString::fromUtf8("Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!"));
+    EXPECT_EQ(meldungen[1].text,
+              QString::fromUtf8("Ein anderer Spieler hat bereits Ihren Namen gewählt!"));
+    EXPECT_EQ(meldungen[2].titel, "Falsche Farbe");
+    EXPECT_EQ(m.landnamen(2), "musterland");
+    EXPECT_EQ(m.regentennamen(2), "Neuer");
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_FALSE(s->Command2->isEnabled());
+}
+
+TEST_F(Spezifikation, RegierungUeberFuenfZeigtRepublik) {
+    starten(1);
+    QTest::mouseClick(s->VScroll1->runter(), Qt::LeftButton);
+    EXPECT_EQ(s->regie->text(), "Tyrannei");
+    s->VScroll1->setValue(9);
+    EXPECT_EQ(s->VScroll1->value(), 5);
+    EXPECT_EQ(s->regie->text(), "Republik");
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(s->VScroll1->runter(), Qt::LeftButton);
+    EXPECT_EQ(s->regie->text(), "Republik");
+    m.spielerstaat(1) = 3;
+    bestaetigen();
+    EXPECT_EQ(m.regierungsform(1), 5);
+}
+
+TEST_F(Spezifikation, FarbwahlFaerbtUndSperrtVergebeneFarben) {
+    starten(2);
+    s->VScroll2->setValue(9);
+    EXPECT_EQ(s->farbe->text(), "Hellblau");
+    EXPECT_EQ(hintergrund(s->spielername), QColor(0, 0, 255));
+    EXPECT_EQ(schrift(s->regie), QColor(230, 230, 230));
+    QTest::mouseClick(s->VScroll2->runter(), Qt::LeftButton);
+    EXPECT_EQ(s->farbe->text(), QString::fromUtf8("Hellgrün"));
+    EXPECT_EQ(schrift(s->spielerland), QColor(30, 30, 30));
+    EXPECT_EQ(m.spielerfarbe(1), 10);
+    m.spielerstaat(1) = 3;
+    bestaetigen();
+    // player 2 starts on colour 1 again, which is free
+    EXPECT_TRUE(s->Command2->isEnabled());
+    EXPECT_EQ(s->farbe->text(), "Blau");
+    EXPECT_EQ(m.spielerfarbe(2), 1);
+    s->VScroll2->setValue(10);
+    EXPECT_FALSE(s->Command2->isEnabled());
+    s->VScroll2->setValue(11);
+    EXPECT_TRUE(s->Command2->isEnabled());
+}
+
+TEST_F(Spezifikation, NaechsterSpielerSetztWaehlerZurueck) {
+    starten(2);
+    s->VScroll1->setValue(4);
+    s->VScroll2->setValue(6);
+    m.spielerstaat(1) = 3;
+    bestaetigen();
+    EXPECT_EQ(s->VScroll1->value(), 1);
+    EXPECT_EQ(s->regie->text(), "Anarchie"); // the handler ran
+    EXPECT_EQ(hintergrund(s->farbe), QColor(0, 0, 128));
+    EXPECT_EQ(m.staatskasse(1), 150);
+    EXPECT_EQ(m.laendernamen(3), "Musterland");
+    EXPECT_EQ(m.regierungsform(1), 4);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "platform/aufdownwahl.h"
+#include "setup/fae.h"
+#include "spielumgebung.h"
+#include "strategy/haupt.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct Einkauf : Spielumgebung {
+    fae* e = nullptr;
+    void starten(int spieler) {
+        tabellenaufbau(m);
+        m.spieleranzahl = static_cast<Integer>(spieler);
+        for (int p = 1; p <= spieler; ++p) {
+            m.staatskasse(p) = 150;
+            m.regentennamen(p) = "Regent" + QString::number(p);
+            m.landnamen(p) = "Staat" + QString::number(p);
+            m.spielerfarbe(p) = static_cast<Integer>(p * 3);
+            m.regierungsform(p) = 1;
+        }
+        m.aktspieler = 3; // the screen sets it back itself
+        e = &b->zeigen<fae>();
+    }
+    AufDownWahl* zaehler(int k, int i) { return e->zaehler[k - 1][i]; }
+    QString anzahl(int k, int i) { return e->anzahlen[k - 1][i]->text(); }
+    void hoch(int k, int i, int mal = 1) {
+        for (int n = 0; n < mal; ++n) QTest::mouseClick(zaehler(k, i)->hoch(), Qt::LeftButton);
+    }
+};
+
+TEST_F(Einkauf, TitelUndNurDreiZeilenSichtbar) {
+    starten(2);
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_EQ(e->windowTitle(), "Einheiten-Auswahl Spieler  1");
+    EXPECT_EQ(e->Label57->text(), "Regent1, im Gebiet von Staat1 im Zug  0");
+    EXPECT_EQ(e->ueberschriften[7]->text(), QString::fromUtf8("Sprengköpfe"));
+    int sichtbar = 0;
+    for (int k = 1; k <= 8; ++k)
+        for (std::size_t i = 0; i < e->namen[k - 1].size(); ++i)
+            sichtbar += e->namen[k - 1][i]->isVisible() + e->anzahlen[k - 1][i]->isVisible() +
+                        e->zaehler[k - 1][i]->isVisible();
+    EXPECT_EQ(sichtbar, 9);
+    EXPECT_TRUE(e->namen[0][1]->isVisible());
+    EXPECT_EQ(e->namen[5][0]->text(), QString::fromUtf8("Küstentransporter"));
+    EXPECT_TRUE(e->namen[5][0]->isVisible());
+    EXPECT_EQ(e->zaehler[1][0]->geometry().x(), 368);
+    EXPECT_EQ(e->namen[1][2]->width(), 132);
+}
+
+TEST_F(Einkauf, KaufGrenzeBeispiel) {
+    starten(1);
+    hoch(6, 0, 3);
+    EXPECT_EQ(anzahl(6, 0), "3");
+    EXPECT_EQ(gesamtkosten(m, e->zaehlerstaende()), 138);
+    hoch(6, 0); // 184 > 150
+    EXPECT_EQ(anzahl(6, 0), "3");
+    hoch(1, 0); // 151 > 150
+    EXPECT_EQ(anzahl(1, 0), "0");
+    EXPECT_EQ(zaehler(1, 0)->value(), 0);
+}
+
+TEST_F(Einkauf, GenauDieKasseWirdAngenommenUndGebucht) {
+    starten(1);
+    m.staatskasse(1) = 151;
+    hoch(6, 0, 3);
+    hoch(1, 0); // 138 + 13 = 151
+    EXPECT_EQ(anzahl(1, 0), "1");
+    QTest::mouseClick(zaehler(1, 1)->runter(), Qt::LeftButton); // at 0: nothing
+    EXPECT_EQ(zaehler(1, 1)->value(), 0);
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    EXPECT_EQ(m.staatskasse(1), 0);
+    EXPECT_FALSE(e->isVisible());
+    ASSERT_TRUE(sichtbar<haupt>());
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_EQ(schirm<haupt>().Label1->text(), "Regent1, im Gebiet von Staat1 im Zug  0");
+}
+
+TEST_F(Einkauf, ZweiterSpielerErbtDieZaehler) {
+    starten(2);
+    hoch(1, 1, 2); // 28
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    EXPECT_EQ(m.staatskasse(1), 122);
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(e->windowTitle(), "Einheiten-Auswahl Spieler  2");
+    EXPECT_TRUE(e->Label57->text().startsWith("Regent2"));
+    EXPECT_EQ(e->Label57->palette().color(e->Label57->backgroundRole()),
+              QColor(128, 128, 0)); // colour 6
+    EXPECT_EQ(anzahl(1, 1), "2");
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    EXPECT_EQ(m.staatskasse(2), 122);
+    EXPECT_TRUE(sichtbar<haupt>());
+}
+
+TEST_F(Einkauf, ZaehlerGehtBis32767UndSprengkopfNie) {
+    starten(1);
+    zaehler(8, 0)->setValue(1); // a hidden warhead row: taken back at once
+    EXPECT_EQ(zaehler(8, 0)->value(), 0);
+    m.staatskasse(1) = 1000000;
+    zaehler(1, 0)->setValue(40000);
+    EXPECT_EQ(zaehler(1, 0)->value(), 32767);
+    EXPECT_EQ(anzahl(1, 0), "32767");
+}
+
+} // namespace
