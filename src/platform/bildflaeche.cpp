@@ -5,10 +5,9 @@
 
 namespace tessaron {
 
-Bildflaeche::Bildflaeche(QWidget* eltern, QSize groesse)
-    : QWidget(eltern), leinwand(groesse, QImage::Format_RGB32) {
-    leinwand.fill(Qt::black);
-    setFixedSize(groesse);
+Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild)
+    : QWidget(eltern), leinwand(std::move(bild)) {
+    setFixedSize(leinwand.size());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

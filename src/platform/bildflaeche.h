@@ -11,7 +11,7 @@ namespace tessaron {
 class Bildflaeche : public QWidget {
     Q_OBJECT
   public:
-    explicit Bildflaeche(QWidget* eltern, QSize groesse);
+    Bildflaeche(QWidget* eltern, QImage bild);
     QImage& bild() { return leinwand; }
     std::function<void(Qt::MouseButton, QPoint)> mausGedrueckt;
 

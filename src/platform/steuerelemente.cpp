@@ -1,6 +1,7 @@
 #include "platform/steuerelemente.h"
 
 #include "platform/aufdownwahl.h"
+#include "platform/knopf.h"
 #include "state/texte.h"
 
 #include <QLabel>
@@ -27,6 +28,18 @@ void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift) {
 }
 
 namespace {
+// A one-line box gets the design's font, shrunk until its caption fits, so no text is cut off
+// where the substitute font runs a little wider than the original.
+void einpassen(QLabel* l) {
+    QFont f = l->font();
+    if (QFontMetrics(f).lineSpacing() * 2 <= l->height()) return;
+    l->setWordWrap(false);
+    const int platz = l->width() - 2;
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(l->text()) > platz)
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+}
+
 void platzieren(QWidget* w, const QString& name, Twips ort, const Schrift& s) {
     w->setObjectName(name);
     w->setGeometry(ort.pixel());
@@ -40,6 +53,7 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
     platzieren(l, name, ort, a.schrift);
     l->setAlignment(a.ausrichtung);
     l->setWordWrap(true);
+    einpassen(l);
     farben(l, a.hintergrund, a.farbe);
     if (a.rahmen) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
@@ -47,18 +61,20 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
 
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                    const Aussehen& a) {
-    auto* k = new QPushButton(text, eltern);
+    auto* k = new Knopf(text, eltern);
     platzieren(k, name, ort, a.schrift);
-    if (a.hintergrund.isValid()) {
-        // A coloured face with a light bevel, readable in both states.
-        k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2;"
-                                        " border: 2px outset %3; }"
-                                        "QPushButton:pressed { border-style: inset; }"
-                                        "QPushButton:disabled { color: %4; }")
-                             .arg(a.hintergrund.name(), a.farbe.name(),
-                                  a.hintergrund.lighter(160).name(),
-                                  a.hintergrund.lighter(130).name()));
-    }
+    // A face in the design's colour with a light bevel; the text colour comes from the palette.
+    const QColor flaeche = a.hintergrund.isValid() ? a.hintergrund : QColor(212, 208, 200);
+    k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
+                                    " border: 2px outset %2; }"
+                                    "QPushButton:pressed { border-style: inset; }")
+                         .arg(flaeche.name(), flaeche.lighter(150).name()));
+    QPalette p = k->palette();
+    p.setColor(QPalette::Active, QPalette::ButtonText, a.farbe);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, a.farbe);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText,
+               a.hintergrund.isValid() ? flaeche.lighter(170) : QColor(128, 128, 128));
+    k->setPalette(p);
     return k;
 }
 

@@ -24,6 +24,11 @@ fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
         o->setFont(schrift({"Arial", 14.25, true}));
         o->setLayoutDirection(Qt::RightToLeft); // marker right of the text
         farben(o, Qt::black, QColor(224, 224, 224));
+        o->setStyleSheet(QStringLiteral(
+            "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
+            " border: 2px solid #e0e0e0; background: black; }"
+            "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"
+            " radius:0.5, fx:0.5, fy:0.5, stop:0 #e0e0e0, stop:0.45 #e0e0e0, stop:0.55 black); }"));
         gruppe->addButton(o, i);
         option1[static_cast<std::size_t>(i)] = o;
     }

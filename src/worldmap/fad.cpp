@@ -4,17 +4,18 @@
 #include "platform/steuerelemente.h"
 #include "setup/fac.h"
 #include "state/module1.h"
+#include "worldmap/kartengenerator.h"
+#include "worldmap/kartenwahl.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace tessaron {
 
 fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
-    flaeche = new Bildflaeche(this, size());
-    flaeche->setObjectName("Flaeche");
+    flaeche = new Bildflaeche(this, neuesKartenbild());
+    flaeche->setObjectName("Karte");
     flaeche->mausGedrueckt = [this](Qt::MouseButton, QPoint p) { Form_MouseDown(p.x(), p.y()); };
     const Aussehen knopfart{{"MS Sans Serif", 8.25}, Qt::black};
     Command2 = knopf(this, "Command2", {0, 8400, 4000, 495}, "Neue Karte!", knopfart);
@@ -29,7 +30,42 @@ void fad::Form_Load() {
     kartengenerator();
 }
 
-void fad::kartengenerator() {}
+// The map grows on screen: the generator hands back twice per country, and the screen
+// repaints then. Input that arrives meanwhile is dropped, so nothing acts on a half-built map.
+void fad::kartengenerator() {
+    if (laeuft) return;
+    laeuft = true;
+    qApp->installEventFilter(this);
+    Kartengenerator generator(m, zufall, flaeche->bild());
+    generator.fortschritt = [this] {
+        flaeche->update();
+        QCoreApplication::processEvents();
+        if (zwischendurch) zwischendurch();
+    };
+    const Kartenstatistik statistik = generator.erzeugen();
+    qApp->removeEventFilter(this);
+    laeuft = false;
+    Label1->setText(statistiktext(statistik));
+    flaeche->update();
+}
+
+bool fad::eventFilter(QObject* o, QEvent* e) {
+    if (laeuft) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
 
 void fad::Command2_Click() {
     if (laeuft) return;
@@ -43,12 +79,15 @@ void fad::Command1_Click() {
     bildschirme.zeigen<fac>();
 }
 
-void fad::Form_MouseDown(int, int) {}
+void fad::Form_MouseDown(int X, int Y) {
+    if (laeuft) return;
+    if (auto text = kartenklick(m, flaeche->bild(), X, Y)) Label1->setText(*text);
+    flaeche->update();
+}
 
-void fad::spielerkarteZeichnen() {}
-
-bool fad::eventFilter(QObject* o, QEvent* e) {
-    return QWidget::eventFilter(o, e);
+void fad::spielerkarteZeichnen() {
+    kartezeichnen(m, flaeche->bild());
+    flaeche->update();
 }
 
 } // namespace tessaron

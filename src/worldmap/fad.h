@@ -4,6 +4,8 @@
 
 #include "platform/bildschirme.h"
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -28,14 +30,15 @@ class fad : public Formular {
     // The setup screen's drawing on this map: frame and land on the first visit, the
     // current player's pick in the player's colour on every visit.
     void spielerkarteZeichnen();
-    bool erzeugt() const { return laeuft; }
+    bool erzeugtGerade() const { return laeuft; }
+    // Runs at every hand-back of a generation, after pending events; for tests.
+    std::function<void()> zwischendurch;
 
   protected:
     void Form_Load() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    void zeigen();
     bool laeuft = false; // a generation is running: input is held off
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// A command button whose caption wraps onto further lines when it is wider than the button,
+// as the design's buttons do.
+
+#include <QPushButton>
+
+namespace tessaron {
+
+class Knopf : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace tessaron
