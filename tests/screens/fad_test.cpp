@@ -1,0 +1,126 @@
+#include "platform/bildflaeche.h"
+#include "setup/fac.h"
+#include "spielumgebung.h"
+#include "state/texte.h"
+#include "worldmap/fad.h"
+#include "worldmap/kartenbild.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct Kartenschirm : Spielumgebung {
+    fad* k = nullptr;
+    int rueckgaben = 0;
+    void SetUp() override {
+        Spielumgebung::SetUp();
+        tabellenaufbau(m);
+        m.spieleranzahl = 2;
+        b->zeigen<fac>();
+        b->holen<fad>().zwischendurch = [this] { ++rueckgaben; };
+        schirm<fac>().Command2_Click();
+        k = &schirm<fad>();
+    }
+    // A pixel inside cell (x, y).
+    QPoint punkt(int x, int y) { return {zellenspalte(x, y) + 1, 4 * y - 3}; }
+    Zelle landzelle(int land) {
+        for (int x = 1; x <= kartenbreite; ++x)
+            for (int y = 1; y <= kartenhoehe; ++y)
+                if (m.karte(x, y) == land) return {x, y};
+        return {};
+    }
+    void klick(QPoint p) { QTest::mouseClick(k->flaeche, Qt::LeftButton, {}, p); }
+    int punkteInFarbe(int farbe) {
+        int n = 0;
+        const QImage& bild = k->flaeche->bild();
+        for (int y = 0; y < 262; ++y)
+            for (int x = 0; x < 420; ++x) n += bild.pixelIndex(x, y) == farbe;
+        return n;
+    }
+};
+
+TEST_F(Kartenschirm, StatistiktextNachDerErzeugung) {
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_FALSE(schirm<fac>().isVisible());
+    EXPECT_EQ(rueckgaben, 240); // twice per country: the map was seen growing
+    int land = 0;
+    for (int x = 1; x <= kartenbreite; ++x)
+        for (int y = 1; y <= kartenhoehe; ++y) land += m.karte(x, y) != 0;
+    int groesstes = 1;
+    for (int c = 2; c <= laenderzahl; ++c)
+        if (m.landgroesse(c) > m.landgroesse(groesstes)) groesstes = c;
+    const QString erwartet = "Landfelder: " + QString::number(land) +
+                             "\r\nLandanteil: " + format(land / 6760.0 * 100, 2) +
+                             "%\r\nWasserfelder: " + QString::number(6760 - land) +
+                             QString::fromUtf8("\r\ngrößtes Land: ") + QString::number(groesstes) +
+                             QString::fromUtf8("\r\nGröße:  ") +
+                             QString::number(m.landgroesse(groesstes)) +
+                             "\r\nDurchschnitt: " + format(land / 120.0, 1);
+    EXPECT_EQ(k->Label1->text(), erwartet);
+}
+
+TEST_F(Kartenschirm, NurEineNeueKarteProSpiel) {
+    const auto alt = m.karte;
+    zufall.festeSaat(99); // a fixed seed would otherwise repeat the same map
+    QTest::mouseClick(k->Command2, Qt::LeftButton);
+    EXPECT_EQ(m.neuekarte, wahr);
+    EXPECT_FALSE(m.karte == alt);
+    const auto neu = m.karte;
+    QTest::mouseClick(k->Command1, Qt::LeftButton); // Okay and back again
+    EXPECT_TRUE(schirm<fac>().isVisible());
+    EXPECT_FALSE(k->isVisible());
+    schirm<fac>().Command2_Click();
+    zufall.festeSaat(7);
+    QTest::mouseClick(k->Command2, Qt::LeftButton);
+    EXPECT_TRUE(m.karte == neu);
+    QTest::mouseClick(k->Command3, Qt::LeftButton); // does nothing
+    EXPECT_TRUE(k->isVisible());
+}
+
+TEST_F(Kartenschirm, KlickWaehltUndFaerbtDasGanzeLand) {
+    const Zelle z = landzelle(m.karte(landzelle(1).x, landzelle(1).y));
+    const int land = m.karte(z.x, z.y);
+    klick(punkt(z.x, z.y));
+    EXPECT_EQ(m.spielerstaat(1), land);
+    EXPECT_EQ(punkteInFarbe(1), 16 * m.landgroesse(land));
+    EXPECT_TRUE(k->Label1->text().startsWith("Koordinate: " + QString::number(z.x) + " | " +
+                                             QString::number(z.y) + "\r\nLand: "));
+    EXPECT_TRUE(k->Label1->text().endsWith("\r\nBesitzer: Spieler 1"));
+    klick({1, 4}); // even row, left of the first cell: ignored
+    EXPECT_EQ(m.spielerstaat(1), land);
+}
+
+TEST_F(Kartenschirm, EingabenWaehrendDerErzeugungBleibenOhneWirkung) {
+    int geprueft = 0;
+    k->zwischendurch = [&] {
+        if (geprueft++ != 10) return;
+        QTest::mouseClick(k->Command2, Qt::LeftButton);
+        QTest::mouseClick(k->Command1, Qt::LeftButton);
+        klick(punkt(50, 30));
+        k->Command2_Click(); // direct calls are refused as well
+        k->Command1_Click();
+        k->Form_MouseDown(200, 120);
+    };
+    QTest::mouseClick(k->Command2, Qt::LeftButton); // the one new map
+    EXPECT_EQ(geprueft, 240);                       // one generation, not two
+    EXPECT_TRUE(k->isVisible());
+    EXPECT_EQ(m.spielerstaat(1), 0);
+    EXPECT_EQ(m.neuekarte, wahr);
+    EXPECT_TRUE(k->Label1->text().startsWith("Landfelder:"));
+    EXPECT_FALSE(k->erzeugtGerade());
+}
+
+TEST_F(Kartenschirm, ErsterBesuchZeichnetRahmenUndLandWeiss) {
+    EXPECT_EQ(m.kartegezeichnet, wahr);
+    const QImage& bild = k->flaeche->bild();
+    EXPECT_EQ(bild.pixelIndex(1, 1), 15);
+    EXPECT_EQ(bild.pixelIndex(416, 261), 15);
+    EXPECT_EQ(bild.pixelIndex(2, 2), 0);
+    const Zelle z = landzelle(1);
+    EXPECT_EQ(bild.pixelIndex(punkt(z.x, z.y)), 15);
+}
+
+} // namespace
