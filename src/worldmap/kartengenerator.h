@@ -51,8 +51,12 @@ class Kartengenerator {
 
     // Country phase pieces.
     bool versuch(int p);
+    // Builds country p from zustand.pos: its walk, then the enclosed-water fill.
+    void landBauen(int p);
     bool blockiert(Zelle z, Blocktest art) const;
     bool laenderschritt(int d);
+    // No sequence of step attempts from zustand.pos with its runs can ever reach water.
+    bool festgefahren() const;
     int laenderwanderung(int p);
     void binnenwasserFuellen();
 

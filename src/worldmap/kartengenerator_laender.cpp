@@ -4,7 +4,43 @@
 namespace tessaron {
 
 namespace {
+
 enum Lauf { links, rechts, hoch, runter };
+using Laeufe = std::array<int, 4>;
+
+// Run rule of direction d: no third move in a row to the same general side. Returns false
+// when the run forbids the step, otherwise updates the runs.
+bool laufen(Laeufe& lauf, int d) {
+    switch (d) {
+    case 0:
+        if (lauf[links] >= 2) return false;
+        lauf = {lauf[links] + 1, 0, 0, 0};
+        return true;
+    case 1:
+        if (lauf[rechts] >= 2) return false;
+        lauf = {0, lauf[rechts] + 1, 0, 0};
+        return true;
+    case 2:
+    case 4:
+        // A diagonal move keeps the run towards its own side.
+        if (lauf[hoch] >= 2) return false;
+        ++lauf[hoch];
+        lauf[runter] = 0;
+        lauf[d == 2 ? rechts : links] = 0;
+        return true;
+    default:
+        if (lauf[runter] >= 2) return false;
+        ++lauf[runter];
+        lauf[hoch] = 0;
+        lauf[d == 3 ? rechts : links] = 0;
+        return true;
+    }
+}
+
+int laufnummer(const Laeufe& lauf) {
+    return ((lauf[0] * 3 + lauf[1]) * 3 + lauf[2]) * 3 + lauf[3];
+}
+
 } // namespace
 
 void Kartengenerator::laenderBauen() {
@@ -26,7 +62,7 @@ bool Kartengenerator::versuch(int p) {
         l.pos.y = zufall.ganz(62) + 2;
         zu = blockiert(l.pos, Blocktest::start);
     } else {
-        zu = blockiert(l.pos, Blocktest::wanderung);
+        zu = blockiert(l.pos, Blocktest::wanderung) || festgefahren();
         if (!zu) {
             const Zelle alt = l.pos;
             if (!laenderschritt(zufall.ganz(6)) || m.karte(l.pos.x, l.pos.y) != 0) l.pos = alt;
@@ -39,45 +75,51 @@ bool Kartengenerator::versuch(int p) {
         ++l.countdown;
         return false;
     }
+    landBauen(p);
+    return true;
+}
 
+void Kartengenerator::landBauen(int p) {
+    Laenderlauf& l = zustand;
     landSetzen(l.pos, p);
     m.stapelx(0) = static_cast<Integer>(l.pos.x);
     m.stapely(0) = static_cast<Integer>(l.pos.y);
     l.G = 0;
     l.G = laenderwanderung(p);
     binnenwasserFuellen();
-    return true;
 }
 
 bool Kartengenerator::laenderschritt(int d) {
-    std::array<int, 4>& lauf = zustand.lauf;
-    Zelle& pos = zustand.pos;
-    if (!schrittErlaubt(pos, d)) return false;
-    switch (d) {
-    case 0:
-        if (lauf[links] >= 2) return false;
-        lauf = {lauf[links] + 1, 0, 0, 0};
-        break;
-    case 1:
-        if (lauf[rechts] >= 2) return false;
-        lauf = {0, lauf[rechts] + 1, 0, 0};
-        break;
-    case 2:
-    case 4:
-        // A diagonal move keeps the run towards its own side.
-        if (lauf[hoch] >= 2) return false;
-        ++lauf[hoch];
-        lauf[runter] = 0;
-        lauf[d == 2 ? rechts : links] = 0;
-        break;
-    default:
-        if (lauf[runter] >= 2) return false;
-        ++lauf[runter];
-        lauf[hoch] = 0;
-        lauf[d == 3 ? rechts : links] = 0;
-        break;
+    if (!schrittErlaubt(zustand.pos, d) || !laufen(zustand.lauf, d)) return false;
+    zustand.pos = nachbar(zustand.pos, d);
+    return true;
+}
+
+// At the map edge the runs can lock each other: at (2, 64) with two moves right and two up
+// behind it, only a move right could end the upward run and only an upward move the right
+// run. The walk would draw directions for ever, so such a cell counts as walled in. Failed
+// steps only change the runs, so the search runs over the 81 run states.
+bool Kartengenerator::festgefahren() const {
+    const Zelle pos = zustand.pos;
+    std::array<bool, 81> gesehen{};
+    std::array<Laeufe, 81> offen;
+    int n = 0;
+    offen[n++] = zustand.lauf;
+    gesehen[static_cast<std::size_t>(laufnummer(zustand.lauf))] = true;
+    while (n > 0) {
+        const Laeufe lauf = offen[--n];
+        for (int d = 0; d < 6; ++d) {
+            Laeufe danach = lauf;
+            if (!schrittErlaubt(pos, d) || !laufen(danach, d)) continue;
+            const Zelle ziel = nachbar(pos, d);
+            if (m.karte(ziel.x, ziel.y) == 0) return false;
+            const auto i = static_cast<std::size_t>(laufnummer(danach));
+            if (!gesehen[i]) {
+                gesehen[i] = true;
+                offen[n++] = danach;
+            }
+        }
     }
-    pos = nachbar(pos, d);
     return true;
 }
 
@@ -85,7 +127,7 @@ int Kartengenerator::laenderwanderung(int p) {
     Laenderlauf& l = zustand;
     int s = 1;
     for (; s <= 14; ++s) {
-        if (!blockiert(l.pos, Blocktest::wanderung)) {
+        if (!blockiert(l.pos, Blocktest::wanderung) && !festgefahren()) {
             const Zelle alt = l.pos;
             if (!laenderschritt(zufall.ganz(6)) || m.karte(l.pos.x, l.pos.y) != 0) {
                 --s; // the step number is tried again; the run counters stay changed
