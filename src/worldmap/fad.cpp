@@ -8,8 +8,10 @@
 #include "worldmap/kartenwahl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 
 namespace tessaron {
 
@@ -27,6 +29,7 @@ fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
 }
 
 void fad::Form_Load() {
+    show(); // the first map is made in view, so the player sees it grow
     kartengenerator();
 }
 
@@ -37,9 +40,17 @@ void fad::kartengenerator() {
     laeuft = true;
     qApp->installEventFilter(this);
     Kartengenerator generator(m, zufall, flaeche->bild());
-    generator.fortschritt = [this] {
+    QElapsedTimer uhr;
+    uhr.start();
+    int rueckgaben = 0;
+    generator.fortschritt = [&] {
         flaeche->update();
-        QCoreApplication::processEvents();
+        // The generator alone is far quicker than the eye; pace it so the countries are
+        // seen to grow, and keep the screen answering meanwhile.
+        const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
+        do {
+            QCoreApplication::processEvents();
+        } while (uhr.elapsed() < ziel && (QThread::msleep(1), true));
         if (zwischendurch) zwischendurch();
     };
     const Kartenstatistik statistik = generator.erzeugen();

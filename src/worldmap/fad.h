@@ -33,6 +33,7 @@ class fad : public Formular {
     bool erzeugtGerade() const { return laeuft; }
     // Runs at every hand-back of a generation, after pending events; for tests.
     std::function<void()> zwischendurch;
+    int takt = 4; // milliseconds per country while the map grows
 
   protected:
     void Form_Load() override;
