@@ -27,6 +27,9 @@ void Kartengenerator::loeschen() {
     zustand.countdown = zustand.proKontinent + 1;
     m.karte.fuellen(0);
     m.reliefart.fuellen(0);
+    // The rain shadow also reads cells where its path meets the sea; heights left there by
+    // an earlier map would shade the new one.
+    m.hoehe.fuellen(0);
     m.feuchte.fuellen(100);
     m.landgroesse.fuellen(0);
     for (int i = 0; i <= 16; ++i) {

@@ -231,15 +231,25 @@ TEST(Kartengenerator, GleicheSaatGleicheKarte) {
 }
 
 TEST(Kartengenerator, NeueKarteErsetztDieAlte) {
-    auto g = generieren(5, Binnenwasser::schnell, false);
-    g->zufall.festeSaat(6);
-    Kartengenerator generator(*g->m, g->zufall, g->bild);
-    const Kartenstatistik s = generator.erzeugen();
-    const auto frisch = generieren(6, Binnenwasser::schnell, false);
-    // The country map is rebuilt from scratch; only stale heights under water may differ.
-    EXPECT_TRUE(g->m->karte == frisch->m->karte);
-    EXPECT_TRUE(g->m->reliefart == frisch->m->reliefart);
-    EXPECT_EQ(s, frisch->statistik);
+    // A second map is the same world as a first map from the same seed: nothing of the old
+    // one (heights under the new sea included) shades or shapes it.
+    for (std::uint64_t saat = 5; saat < 25; ++saat) {
+        auto g = generieren(saat, Binnenwasser::schnell, false);
+        g->zufall.festeSaat(saat + 100);
+        Kartengenerator generator(*g->m, g->zufall, g->bild);
+        const Kartenstatistik s = generator.erzeugen();
+        const auto frisch = generieren(saat + 100, Binnenwasser::schnell, false);
+        const Module1& x = *g->m;
+        const Module1& y = *frisch->m;
+        ASSERT_TRUE(x.karte == y.karte && x.reliefart == y.reliefart);
+        ASSERT_TRUE(x.feuchte == y.feuchte && x.bewaldet == y.bewaldet);
+        for (int i = 1; i <= kartenbreite; ++i)
+            for (int j = 1; j <= kartenhoehe; ++j)
+                if (x.karte(i, j) != 0) {
+                    ASSERT_EQ(x.gelaende(i, j), y.gelaende(i, j));
+                }
+        ASSERT_EQ(s, frisch->statistik);
+    }
 }
 
 TEST(Kartengenerator, AufrufWaehrendDesLaufsTutNichts) {
