@@ -1,5 +1,5 @@
 #pragma once
-// Player count: stores spieleranzahl and hands over to the player specification.
+// Player count: stores spieleranzahl and hands over to the player setup screen.
 
 #include "platform/bildschirme.h"
 

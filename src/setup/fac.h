@@ -1,5 +1,5 @@
 #pragma once
-// Player specification: names, government, colour and country for each player in turn.
+// Player setup: names, government, colour and country for each player in turn.
 
 #include "platform/bildschirme.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Accepting a player on the specification screen: the checks in their order (each stores
+// Accepting a player on the setup screen: the checks in their order (each stores
 // its value before it checks, so earlier values stay after a refusal), then the money,
 // the starting relations and the country's new name.
 
