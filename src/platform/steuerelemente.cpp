@@ -72,8 +72,11 @@ QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QStrin
     QPalette p = k->palette();
     p.setColor(QPalette::Active, QPalette::ButtonText, a.farbe);
     p.setColor(QPalette::Inactive, QPalette::ButtonText, a.farbe);
+    // Disabled: the caption fades towards the face, so it reads as out of reach.
+    const QColor grau(150, 150, 150);
     p.setColor(QPalette::Disabled, QPalette::ButtonText,
-               a.hintergrund.isValid() ? flaeche.lighter(170) : QColor(128, 128, 128));
+               QColor((flaeche.red() + grau.red()) / 2, (flaeche.green() + grau.green()) / 2,
+                      (flaeche.blue() + grau.blue()) / 2));
     k->setPalette(p);
     return k;
 }
