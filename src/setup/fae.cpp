@@ -113,8 +113,6 @@ void fae::beschriftung() {
 }
 
 void fae::sichtbarkeit() {
-    // Rows of players beyond the last stay as they were: the screen is leaving then.
-    if (m.aktspieler > laenderzahl) return;
     for (int k = 1; k <= 8; ++k)
         for (std::size_t i = 0; i < namen[u(k - 1)].size(); ++i) {
             const bool da =

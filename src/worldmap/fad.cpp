@@ -48,9 +48,11 @@ void fad::kartengenerator() {
         // The generator alone is far quicker than the eye; pace it so the countries are
         // seen to grow, and keep the screen answering meanwhile.
         const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
-        do {
+        QCoreApplication::processEvents();
+        while (uhr.elapsed() < ziel) {
+            QThread::msleep(1);
             QCoreApplication::processEvents();
-        } while (uhr.elapsed() < ziel && (QThread::msleep(1), true));
+        }
         if (zwischendurch) zwischendurch();
     };
     const Kartenstatistik statistik = generator.erzeugen();

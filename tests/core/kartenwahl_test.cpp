@@ -87,33 +87,32 @@ TEST(Kartenwahl, FreiesLandWirdGewaehltUndUmgefaerbt) {
     EXPECT_EQ(probepunkt(w.bild, 30, 40), weiss);
 }
 
-TEST(Kartenwahl, LandEinesAnderenSpielersBleibtUnveraendert) {
-    // The worked example: column 12, row 34, country 57 of size 15 held by player 2.
-    Wahl w;
-    w.m->spielerstaat(1) = 10;
-    w.m->spielerstaat(2) = 57;
-    const QImage vorher = w.bild;
-    const QPointF p = mitte(12, 34);
-    const auto text = kartenklick(*w.m, w.bild, p.x(), p.y());
-    EXPECT_EQ(text, QStringLiteral("Koordinate: 12 | 34\r\nLand: 57\r\nGröße: 15\r\n"
-                                   "Besitzer: Spieler 2"));
-    EXPECT_EQ(w.m->spielerstaat(1), 10);
-    EXPECT_EQ(w.m->spielerstaat(2), 57);
-    EXPECT_TRUE(w.bild == vorher);
-}
-
-TEST(Kartenwahl, EigenesLandBleibtGewaehlt) {
-    Wahl w;
-    w.m->spielerstaat(1) = 57;
-    for (int x = 10; x <= 14; ++x)
-        for (int y = 33; y <= 35; ++y) zelleZeichnen(w.bild, x, y, 5);
-    const QImage vorher = w.bild;
-    const QPointF p = mitte(11, 33);
-    const auto text = kartenklick(*w.m, w.bild, p.x(), p.y());
-    EXPECT_EQ(text, QStringLiteral("Koordinate: 11 | 33\r\nLand: 57\r\nGröße: 15\r\n"
-                                   "Besitzer: Spieler 1"));
-    EXPECT_EQ(w.m->spielerstaat(1), 57);
-    EXPECT_TRUE(w.bild == vorher);
+TEST(Kartenwahl, VergebenesLandBleibtWieEsIst) {
+    // A country another player holds (the worked example: column 12, row 34, country 57 of
+    // size 15 held by player 2), and the current player's own country.
+    struct Fall {
+        int staat1, staat2, x, y;
+        const char* text;
+    } faelle[] = {
+        {10, 57, 12, 34, "Koordinate: 12 | 34\r\nLand: 57\r\nGröße: 15\r\nBesitzer: Spieler 2"},
+        {57, 0, 11, 33, "Koordinate: 11 | 33\r\nLand: 57\r\nGröße: 15\r\nBesitzer: Spieler 1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Wahl w;
+        w.m->spielerstaat(1) = static_cast<Byte>(f.staat1);
+        w.m->spielerstaat(2) = static_cast<Byte>(f.staat2);
+        if (f.staat1 == 57) {
+            for (int x = 10; x <= 14; ++x)
+                for (int y = 33; y <= 35; ++y) zelleZeichnen(w.bild, x, y, 5);
+        }
+        const QImage vorher = w.bild;
+        const QPointF p = mitte(f.x, f.y);
+        EXPECT_EQ(kartenklick(*w.m, w.bild, p.x(), p.y()), QString::fromUtf8(f.text));
+        EXPECT_EQ(w.m->spielerstaat(1), f.staat1);
+        EXPECT_EQ(w.m->spielerstaat(2), f.staat2);
+        EXPECT_TRUE(w.bild == vorher);
+    }
 }
 
 TEST(Kartenwahl, Wasserklick) {
