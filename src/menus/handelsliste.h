@@ -1,0 +1,14 @@
+#pragma once
+// The trade screen's list of existing states.
+
+#include "state/module1.h"
+
+#include <QStringList>
+
+namespace tessaron {
+
+// Names of countries 1..65 in order, each name once (under its first country), leaving out
+// every country that carries the current player's state name.
+QStringList vorhandeneStaaten(const Module1& m);
+
+} // namespace tessaron
