@@ -39,7 +39,9 @@ TEST(Handelsliste, Faelle) {
         const QStringList liste = vorhandeneStaaten(*m);
         EXPECT_EQ(liste.size(), f.zeilen) << f.land << " " << f.staatsname;
         EXPECT_FALSE(liste.contains(QString::fromUtf8(f.staatsname)));
-        if (f.fehlt) EXPECT_FALSE(liste.contains(QString::fromUtf8(f.fehlt)));
+        if (f.fehlt) {
+            EXPECT_FALSE(liste.contains(QString::fromUtf8(f.fehlt)));
+        }
     }
 }
 

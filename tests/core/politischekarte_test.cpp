@@ -134,7 +134,9 @@ TEST(Politkarte, ModuswechselErsetztNurLand) {
         for (int x = 0; x < politbreite; ++x) {
             const bool meer = info.pixel(x, y) == meerfarbe;
             EXPECT_EQ(meer, handel.pixel(x, y) == meerfarbe) << x << "," << y;
-            if (!meer) ASSERT_EQ(handel.pixel(x, y), rgb(120, 0, 0));
+            if (!meer) {
+                ASSERT_EQ(handel.pixel(x, y), rgb(120, 0, 0));
+            }
         }
 }
 
