@@ -2,6 +2,7 @@
 
 #include "state/palette.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -57,8 +58,13 @@ void rahmenZeichnen(QImage& bild, int farbe) {
 }
 
 void kastenZeichnen(QImage& bild, int rand, int fuellung) {
-    for (int py = rahmenoben + 1; py < rahmenunten; ++py)
-        waagrecht(bild, rahmenlinks + 1, rahmenrechts - 1, py, fuellung);
+    // Whole rows at once: this runs at the start of every map.
+    const int links = std::max(rahmenlinks + 1, 0);
+    const int rechts = std::min(rahmenrechts - 1, bild.width() - 1);
+    const int unten = std::min(rahmenunten - 1, bild.height() - 1);
+    for (int py = std::max(rahmenoben + 1, 0); py <= unten && links <= rechts; ++py)
+        std::memset(bild.scanLine(py) + links, fuellung,
+                    static_cast<std::size_t>(rechts - links + 1));
     rahmenZeichnen(bild, rand);
 }
 

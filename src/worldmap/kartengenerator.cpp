@@ -47,6 +47,7 @@ Kartenstatistik Kartengenerator::abschliessen() {
 void Kartengenerator::landSetzen(Zelle z, int p) {
     zelleZeichnen(bild, z.x, z.y, weiss);
     m.karte(z.x, z.y) = static_cast<Integer>(p);
+    neuesLand.push_back(z);
 }
 
 void Kartengenerator::melden() {

@@ -6,10 +6,12 @@
 #include "state/zufall.h"
 #include "worldmap/kartenbild.h"
 #include "worldmap/kartenstatistik.h"
+#include "worldmap/wassersuche.h"
 
 #include <QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace tessaron {
 
@@ -51,13 +53,15 @@ class Kartengenerator {
 
     // Country phase pieces.
     bool versuch(int p);
-    // Builds country p from zustand.pos: its walk, then the enclosed-water fill.
+    // Builds country p from zustand.pos: its walk, then the enclosed-water fill, which looks
+    // only around the new cells (all other water was linked to the ocean before).
     void landBauen(int p);
     bool blockiert(Zelle z, Blocktest art) const;
     bool laenderschritt(int d);
     // No sequence of step attempts from zustand.pos with its runs can ever reach water.
     bool festgefahren() const;
     int laenderwanderung(int p);
+    // Over the whole map, for a map prepared in any way.
     void binnenwasserFuellen();
 
     // Relief phase pieces.
@@ -74,6 +78,7 @@ class Kartengenerator {
     void melden();
     void binnenwasserBildpunkte();
     void binnenwasserSchnell();
+    void binnenwasserUmNeuesLand();
     void aufnehmen(Zelle z);
     void klimaZelle(int x, int y);
 
@@ -81,6 +86,8 @@ class Kartengenerator {
     Zufall& zufall;
     QImage& bild;
     bool aktiv = false;
+    std::vector<Zelle> neuesLand; // cells of the country being built
+    Wassersuche wassersuche{m};
 };
 
 // A step in direction d from z stays inside columns 2..103 and rows 2..64.

@@ -80,4 +80,15 @@ void Kartengenerator::binnenwasserSchnell() {
     melden();
 }
 
+void Kartengenerator::binnenwasserUmNeuesLand() {
+    if (binnenwasser == Binnenwasser::bildpunkte) {
+        binnenwasserBildpunkte();
+        return;
+    }
+    const std::vector<Zelle> zu = wassersuche.abgeschnitten(neuesLand);
+    melden();
+    for (Zelle z : zu) aufnehmen(z);
+    melden();
+}
+
 } // namespace tessaron

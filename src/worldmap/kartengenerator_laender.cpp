@@ -81,12 +81,13 @@ bool Kartengenerator::versuch(int p) {
 
 void Kartengenerator::landBauen(int p) {
     Laenderlauf& l = zustand;
+    neuesLand.clear();
     landSetzen(l.pos, p);
     m.stapelx(0) = static_cast<Integer>(l.pos.x);
     m.stapely(0) = static_cast<Integer>(l.pos.y);
     l.G = 0;
     l.G = laenderwanderung(p);
-    binnenwasserFuellen();
+    binnenwasserUmNeuesLand();
 }
 
 bool Kartengenerator::laenderschritt(int d) {
