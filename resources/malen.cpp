@@ -1,6 +1,9 @@
 // Paints the title picture and the two button faces at build time.
-// Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp
+// Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp and the
+//                                    diplomacy screen's first tab strip and option panel
 //        malen --pruefen <ordner>    only checks the files that are there
+//        malen --tesgraf <ordner>    writes the picture files the game reads at run time
+//        malen --tesgraf-pruefen <ordner>
 
 #include "malen.h"
 
@@ -154,6 +157,8 @@ QImage maleKnopf(const QString& text, const Metall& m, std::uint32_t saat) {
     return bild;
 }
 
+} // namespace
+
 bool pruefe(const QString& datei, QSize groesse, bool bmp) {
     QImageReader leser(datei);
     if (leser.size() != groesse) {
@@ -185,22 +190,25 @@ bool speichere(const QImage& bild, const QString& datei, const char* format) {
     return pruefe(datei, bild.size(), bmp);
 }
 
-} // namespace
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     const bool nurPruefen = args.size() == 3 && args[1] == "--pruefen";
-    if (args.size() != 2 && !nurPruefen) {
-        std::fprintf(stderr, "Aufruf: malen [--pruefen] <ordner>\n");
+    const bool tesgraf = args.size() == 3 && args[1] == "--tesgraf";
+    const bool tesgrafPruefen = args.size() == 3 && args[1] == "--tesgraf-pruefen";
+    if (args.size() != 2 && !nurPruefen && !tesgraf && !tesgrafPruefen) {
+        std::fprintf(stderr,
+                     "Aufruf: malen [--pruefen | --tesgraf | --tesgraf-pruefen] <ordner>\n");
         return 2;
     }
     const QString ordner = args.last();
+    if (tesgrafPruefen) return pruefeTesGraf(ordner) ? 0 : 1;
     if (nurPruefen) {
         const bool ok = pruefe(ordner + "/titel.jpg", QSize(800, 600), false) &&
                         pruefe(ordner + "/command2.bmp", QSize(267, 40), true) &&
-                        pruefe(ordner + "/command1.bmp", QSize(267, 40), true);
+                        pruefe(ordner + "/command1.bmp", QSize(267, 40), true) &&
+                        pruefeDiplomatiebilder(ordner);
         return ok ? 0 : 1;
     }
     if (!QDir().mkpath(ordner)) {
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
     }
     if (!QFontInfo(QFont("Liberation Serif")).family().startsWith("Liberation"))
         std::fprintf(stderr, "malen: Warnung: Liberation Serif fehlt, Schrift weicht ab\n");
+    if (tesgraf) return maleTesGraf(ordner) ? 0 : 1;
 
     const Metall gold{QColor(250, 222, 140), QColor(205, 154, 62), QColor(120, 72, 22),
                       QColor(52, 26, 4), QColor(255, 240, 190, 200)};
@@ -217,6 +226,7 @@ int main(int argc, char** argv) {
     const bool ok =
         speichere(maleTitel(), ordner + "/titel.jpg", "JPG") &&
         speichere(maleKnopf("Neues Spiel", gold, 11), ordner + "/command2.bmp", "BMP") &&
-        speichere(maleKnopf("Optionen", bronze, 12), ordner + "/command1.bmp", "BMP");
+        speichere(maleKnopf("Optionen", bronze, 12), ordner + "/command1.bmp", "BMP") &&
+        maleDiplomatiebilder(ordner);
     return ok ? 0 : 1;
 }

@@ -64,3 +64,17 @@ void maleSchiff(QPainter& p, QPointF ort, double s, bool gespiegelt);
 void maleKompass(QPainter& p, QPointF m);
 
 QImage maleTitel();
+
+// Writes a picture (24-bit if BMP) and checks it; checks size and format of a written file.
+bool speichere(const QImage& bild, const QString& datei, const char* format);
+bool pruefe(const QString& datei, QSize groesse, bool bmp);
+
+// The diplomacy screen: a tab strip with tab k marked (0 political, 1 trade, 2 information)
+// and the option panels; the built-in pair and the files of TesGraf/.
+QImage maleReiterstreifen(int gewaehlt);
+QImage maleVertragspanel(int hoehe);
+QImage maleHandelspanel();
+bool maleDiplomatiebilder(const QString& ordner);
+bool pruefeDiplomatiebilder(const QString& ordner);
+bool maleTesGraf(const QString& ordner);
+bool pruefeTesGraf(const QString& ordner);
