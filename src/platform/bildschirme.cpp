@@ -32,6 +32,8 @@ void Formular::anzeigen() {
 }
 
 void Formular::zentrieren() {
+    // Moving a maximised window would give up its maximised state.
+    if (windowState() & Qt::WindowMaximized) return;
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     move(s->availableGeometry().center() - rect().center());

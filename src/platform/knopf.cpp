@@ -16,7 +16,17 @@ void Knopf::paintEvent(QPaintEvent*) {
         rect().adjusted(4, 2, -4, -2).translated(isDown() ? QPoint(1, 1) : QPoint());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(innen, Qt::AlignCenter | Qt::TextWordWrap, text);
+    // The accelerator letter after "&" is always shown underlined.
+    const int art = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    // A caption that does not fit even when wrapped is set smaller, never cut off.
+    QFont f = font();
+    while (f.pixelSize() > 8) {
+        const QRect noetig = QFontMetrics(f).boundingRect(innen, art, text);
+        if (noetig.width() <= innen.width() && noetig.height() <= innen.height()) break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    p.setFont(f);
+    p.drawText(innen, art, text);
 }
 
 } // namespace tessaron

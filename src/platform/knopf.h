@@ -1,6 +1,6 @@
 #pragma once
 // A command button whose caption wraps onto further lines when it is wider than the button,
-// as the design's buttons do.
+// as the design's buttons do, and is set smaller where even that does not fit.
 
 #include <QPushButton>
 

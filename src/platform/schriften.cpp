@@ -21,6 +21,7 @@ QFont schrift(const Schrift& s) {
     f.setPixelSize(static_cast<int>(std::lround(s.punkte * 96.0 / 72.0)));
     f.setBold(s.fett);
     f.setUnderline(s.unterstrichen);
+    f.setItalic(s.kursiv);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -12,6 +12,7 @@ struct Schrift {
     double punkte = 8.25;
     bool fett = false;
     bool unterstrichen = false;
+    bool kursiv = false;
 };
 
 QFont schrift(const Schrift& s);

@@ -1,0 +1,21 @@
+#pragma once
+// The column of command buttons at the right edge of the turn screens.
+
+#include <span>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace tessaron {
+
+struct Befehl {
+    const char* name; // design name, e.g. "Command9"
+    const char* text; // UTF-8
+};
+
+// One button per entry, top to bottom from y = 720 twips, 600 twips apart, each 1125 x 540
+// twips: dark red face, Times New Roman 15.75, captions in white so they read on the red.
+std::vector<QPushButton*> befehlsspalte(QWidget* eltern, std::span<const Befehl> befehle);
+
+} // namespace tessaron

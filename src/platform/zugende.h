@@ -1,0 +1,13 @@
+#pragma once
+// "Zug beenden" on a turn screen: the next player's number, the turn processing shown, the
+// calling screen hidden. The processing starts again with player 1, so the raise does not last.
+
+class QWidget;
+
+namespace tessaron {
+
+class Bildschirme;
+
+void zugBeenden(Bildschirme& b, QWidget& aufrufer);
+
+} // namespace tessaron
