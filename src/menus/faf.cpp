@@ -1,7 +1,144 @@
 #include "menus/faf.h"
 
+#include "menus/diplomatie.h"
+#include "menus/fag.h"
+#include "menus/fah.h"
+#include "menus/politischekarte.h"
+#include "platform/befehlsspalte.h"
+#include "platform/bildflaeche.h"
+#include "platform/steuerelemente.h"
+#include "platform/titel.h"
+#include "platform/zugende.h"
+#include "state/module1.h"
+#include "strategy/haupt.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
 namespace tessaron {
 
-faf::faf(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug - Menü Diplomatie", 12000, 9000) {}
+namespace {
+
+const QColor panelgrund(128, 128, 0);
+const QColor streifengrund(Qt::black);
+
+// Shows a picture file in a box over its back colour. A file that is missing or unreadable
+// leaves the box plainly empty, as does an empty path.
+void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund) {
+    QImage& bild = box->bild();
+    bild.fill(grund);
+    const QImage geladen = datei.isEmpty() ? QImage() : QImage(datei);
+    if (!geladen.isNull()) QPainter(&bild).drawImage(0, 0, geladen);
+    box->update();
+}
+
+Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QColor& grund,
+                     std::function<void(int, int)> maus) {
+    const QRect r = ort.pixel();
+    QImage bild(r.size(), QImage::Format_RGB32);
+    bild.fill(grund);
+    auto* box = new Bildflaeche(eltern, bild);
+    box->setObjectName(name);
+    box->move(r.topLeft());
+    box->mausGedrueckt = [maus](Qt::MouseButton, QPoint p) { maus(p.x(), p.y()); };
+    return box;
+}
+
+constexpr Befehl befehle[] = {
+    {"Command9", "Karte"},        {"Command1", "Diplomatie"}, {"Command2", "Handel"},
+    {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
+    {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
+};
+
+} // namespace
+
+faf::faf(Bildschirme& b)
+    : Formular(b, "Tessaron - Strategischer Zug - Menü Diplomatie", 12000, 9000) {
+    setFont(schrift({"Times New Roman", 12, false, false, true}));
+    Label1 = label(this, "Label1", {0, 0, 12000, 450}, "",
+                   {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
+    Picture1 = bildbox(this, "Picture1", {150, 600, 9360, 5850}, QColor(meerfarbe),
+                       [this](int x, int y) { Picture1_MouseDown(x, y); });
+    Label13 = label(
+        this, "Label13", {1305, 6525, 3300, 300}, QString::fromUtf8("Diplomatische Verträge mit"),
+        {{"Bookman Old Style", 12, false, false, true}, Qt::black, Qt::white, Qt::AlignCenter});
+    Label3 = label(this, "Label3", {4605, 6525, 3750, 300}, "",
+                   {{"Bookman Old Style", 12, true}, Qt::black, Qt::white, Qt::AlignCenter});
+    Label4 = label(this, "Label4", {8400, 6480, 2535, 375}, "Label4",
+                   {{"Times New Roman", 12, false, false, true}, Qt::white});
+    Picture3 = bildbox(this, "Picture3", {150, 6825, 9360, 375}, streifengrund,
+                       [this](int x, int y) { Picture3_MouseDown(x, y); });
+    Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund,
+                       [this](int x, int y) { Picture2_MouseDown(x, y); });
+    // The design's first pictures: the political tab, until a tab is chosen.
+    bildLaden(Picture3, ":/bilder/reiter_politik.bmp", streifengrund);
+    bildLaden(Picture2, ":/bilder/panel_politik.bmp", panelgrund);
+    Label2 = label(Picture2, "Label2", {0, 0, 9360, 1650}, "", {{"Viner Hand ITC", 12}});
+    Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    const auto k = befehlsspalte(this, befehle);
+    Command9 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
+    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
+    Command1->setEnabled(false);
+    connect(Command2, &QPushButton::clicked, this, &faf::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &faf::Command3_Click);
+    connect(Command8, &QPushButton::clicked, this, &faf::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &faf::Command9_Click);
+}
+
+void faf::Form_Load() {
+    m.aktspieler = 1;
+    m.kartenmodus = 3;
+    titelzeile(Label1, m, m.aktspieler);
+    zeichenwut();
+}
+
+void faf::zeichenwut() {
+    tessaron::zeichenwut(m, Picture1->bild());
+    Picture1->update();
+}
+
+void faf::Picture3_MouseDown(int x, int) {
+    const Reiter r = reiterUnterPunkt(x);
+    m.kartenmodus = r.kartenmodus;
+    zeichenwut();
+    bildLaden(Picture2, r.panelbild, panelgrund);
+    bildLaden(Picture3, r.streifenbild, streifengrund);
+    Label2->setVisible(r.information);
+}
+
+void faf::Picture1_MouseDown(int x, int y) {
+    const auto zelle = zelleUnterPunkt(x, y);
+    if (!zelle) return;
+    const int c = m.karte(zelle->x, zelle->y);
+    if (c == 0) return;
+    Label3->setText(m.laendernamen(c));
+    if (Label2->isHidden()) return;
+    Label2->setText(beziehungstext(m, m.spielerstaat(m.aktspieler), c));
+}
+
+void faf::Picture2_MouseDown(int x, int y) {
+    if (const auto name = optionUnterPunkt(m.kartenmodus, x, y)) Label4->setText(*name);
+}
+
+void faf::Command2_Click() {
+    bildschirme.zeigen<fag>();
+    hide();
+}
+
+void faf::Command3_Click() {
+    bildschirme.zeigen<fah>();
+    hide();
+}
+
+void faf::Command8_Click() {
+    zugBeenden(bildschirme, *this);
+}
+
+void faf::Command9_Click() {
+    bildschirme.zeigen<haupt>();
+    hide();
+}
 
 } // namespace tessaron

@@ -1,14 +1,45 @@
 #pragma once
-// Placeholder until the screen is built.
+// The diplomacy screen: the political map in three colour modes, the tab strip, the option
+// panel with the information text, and the command column to the other turn screens.
 
 #include "platform/bildschirme.h"
 
+class QLabel;
+class QPushButton;
+
 namespace tessaron {
+
+class Bildflaeche;
 
 class faf : public Formular {
     Q_OBJECT
   public:
     explicit faf(Bildschirme& b);
+    QLabel* Label1;
+    Bildflaeche* Picture1; // political map
+    QLabel* Label13;
+    QLabel* Label3;        // name of the clicked state
+    QLabel* Label4;        // name of the clicked option
+    Bildflaeche* Picture3; // tab strip
+    Bildflaeche* Picture2; // option panel
+    QLabel* Label2;        // information text, inside Picture2
+    QPushButton *Command9, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6,
+        *Command7, *Command8;
+
+    // Mouse handlers: x, y in pixels of the box; button and shift keys are not looked at.
+    void Picture3_MouseDown(int x, int y);
+    void Picture1_MouseDown(int x, int y);
+    void Picture2_MouseDown(int x, int y);
+    void Command2_Click();
+    void Command3_Click();
+    void Command8_Click();
+    void Command9_Click();
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void zeichenwut();
 };
 
 } // namespace tessaron

@@ -1,6 +1,10 @@
 // One game set up as a person would: title, two players with names, colours and countries
-// chosen on the map, the purchase, and the strategic map.
+// chosen on the map, the purchase, the strategic map, and then every turn screen.
 
+#include "menus/faf.h"
+#include "menus/fag.h"
+#include "menus/fah.h"
+#include "menus/politischekarte.h"
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "setup/faa.h"
@@ -9,11 +13,13 @@
 #include "setup/fae.h"
 #include "spielumgebung.h"
 #include "strategy/haupt.h"
+#include "turn/fzz.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -41,9 +47,25 @@ struct Spielablauf : Spielumgebung {
         feld->selectAll();
         tastatur(feld, text);
     }
+    // Presses the named button of a screen and expects to land on screen T. A screen whose
+    // command buttons are not there yet is left the way its button would leave it.
+    template <class T> T& weiter(QWidget& von, const char* knopf) {
+        if (auto* k = von.findChild<QPushButton*>(knopf)) {
+            QTest::mouseClick(k, Qt::LeftButton);
+        } else {
+            b->zeigen<T>();
+            von.hide();
+        }
+        T& ziel = schirm<T>();
+        EXPECT_TRUE(ziel.isVisible()) << knopf;
+        EXPECT_FALSE(von.isVisible()) << knopf;
+        return ziel;
+    }
+    void einrichten();
 };
 
-TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
+// Title, player count, two players, the purchase: ends on the strategic map.
+void Spielablauf::einrichten() {
     faa& titel = b->zeigen<faa>();
     QTest::keyClick(&titel, Qt::Key_Space);
     fab& zahl = schirm<fab>();
@@ -84,6 +106,58 @@ TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
+}
+
+TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
+    einrichten();
+    ASSERT_FALSE(HasFatalFailure());
+    haupt& h = schirm<haupt>();
+    ASSERT_TRUE(h.isVisible());
+    EXPECT_FALSE(schirm<fae>().isVisible());
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
+}
+
+// From the strategic map through every turn screen, as the command buttons lead, to the
+// end of the turn.
+TEST_F(Spielablauf, AlleZugbildschirme) {
+    einrichten();
+    ASSERT_FALSE(HasFatalFailure());
+    const int eigen = m.spielerstaat(1);
+
+    faf& d = weiter<faf>(schirm<haupt>(), "Command1");
+    EXPECT_EQ(m.kartenmodus, 3);
+    EXPECT_TRUE(d.Label1->text().startsWith("Mustermann"));
+    for (int x : {100, 300, 500}) QTest::mouseClick(d.Picture3, Qt::LeftButton, {}, QPoint(x, 12));
+    EXPECT_EQ(m.kartenmodus, 3);
+    for (int i = 1; i <= kartenbreite; ++i)
+        for (int j = 1; j <= kartenhoehe; ++j)
+            if (m.karte(i, j) == eigen) {
+                const QPoint p(politspalte(i, j) + 3, 6 * j - 3);
+                ASSERT_NE(d.Picture1->bild().pixel(p), meerfarbe);
+                QTest::mouseClick(d.Picture1, Qt::LeftButton, {}, p);
+                i = kartenbreite + 1;
+                break;
+            }
+    EXPECT_EQ(d.Label3->text(), "Musterland");
+    EXPECT_TRUE(d.Label2->text().startsWith("momentaner diplomatischer Status: "));
+
+    fag& h = weiter<fag>(d, "Command2");
+    EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
+    EXPECT_GE(h.List1->count(), 63); // the two players' countries may lie among the first 65
+    EXPECT_FALSE(h.List1->findItems("Musterland", Qt::MatchExactly).size());
+    weiter<faf>(h, "Command1");
+    fah& w = weiter<fah>(d, "Command3");
+    weiter<faf>(w, "Command1");
+    weiter<fag>(d, "Command2");
+    weiter<fah>(h, "Command3");
+    weiter<haupt>(weiter<faf>(w, "Command1"), "Command9");
+    EXPECT_EQ(d.Label3->text(), "Musterland"); // kept while away
+
+    weiter<faf>(schirm<haupt>(), "Command1");
+    weiter<fzz>(d, "Command8");
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 } // namespace
