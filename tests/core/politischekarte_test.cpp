@@ -186,3 +186,20 @@ TEST(Politkarte, JederBlockpunktFuehrtZuSeinerZelle) {
             }
     }
 }
+
+// Before any player owns a state there is no relation to colour by: trade and political modes
+// draw the land black instead of reading outside the tables; information mode needs none.
+TEST(Politkarte, OhneEigenenStaat) {
+    for (int modus : {1, 2, 3}) {
+        auto m = spiel(modus);
+        m->spielerstaat(1) = 0;
+        land(*m, 5, 6, 5, 6, 40);
+        m->laenderfarben(40, 2) = 3;
+        QImage bild = neuesPolitbild();
+        zeichenwut(*m, bild);
+        EXPECT_EQ(mitte(bild, 5, 5), modus == 3 ? rgb(0, 48, 0) : rgb(0, 0, 0)) << modus;
+        m->aktspieler = 5; // raised past the last player
+        zeichenwut(*m, bild);
+        EXPECT_EQ(mitte(bild, 6, 6), modus == 3 ? rgb(0, 48, 0) : rgb(0, 0, 0)) << modus;
+    }
+}
