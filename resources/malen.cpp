@@ -1,6 +1,7 @@
 // Paints the title picture and the two button faces at build time.
-// Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp and the
-//                                    diplomacy screen's first tab strip and option panel
+// Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp, their
+//                                    twice-as-fine twins titel@2x.jpg, command2@2x.bmp, ...
+//                                    and the diplomacy screen's first tab strip and option panel
 //        malen --pruefen <ordner>    only checks the files that are there
 //        malen --tesgraf <ordner>    writes the picture files the game reads at run time
 //        malen --tesgraf-pruefen <ordner>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,18 +68,20 @@ struct Metall {
 };
 
 // Brushed metal: a vertical light falloff plus fine horizontal streaks.
-void buersteMetall(QImage& bild, const Metall& m, std::uint32_t saat) {
-    const int b = bild.width(), h = bild.height();
-    for (int y = 0; y < h; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        const double t = double(y) / (h - 1);
+void buersteMetall(QImage& bild, const Metall& m, std::uint32_t saat, int skala) {
+    const int h = bild.height() / skala;
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const double y = logisch(py, skala);
+        const double t = std::clamp(y / (h - 1), 0.0, 1.0);
         const QRgb grund = t < 0.45 ? mische(m.hell.rgb(), m.mitte.rgb(), t / 0.45)
                                     : mische(m.mitte.rgb(), m.dunkel.rgb(), (t - 0.45) / 0.55);
-        for (int x = 0; x < b; ++x) {
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const double strich = fraktal(x / 40.0, y * 1.7, 3, saat) - 0.5;
             const double korn = rauschen(x * 0.9, y * 0.9, saat + 7) - 0.5;
             const double f = 1.0 + 0.16 * strich + 0.06 * korn;
-            zeile[x] =
+            zeile[px] =
                 qRgb(klemme(qRed(grund) * f), klemme(qGreen(grund) * f), klemme(qBlue(grund) * f));
         }
     }
@@ -104,11 +108,12 @@ void maleRaute(QPainter& p, QPointF mitte, const Metall& m) {
     p.drawPolygon(raute);
 }
 
-QImage maleKnopf(const QString& text, const Metall& m, std::uint32_t saat) {
-    QImage bild(267, 40, QImage::Format_RGB32);
-    buersteMetall(bild, m, saat);
+QImage maleKnopf(const QString& text, const Metall& m, std::uint32_t saat, int skala) {
+    QImage bild(267 * skala, 40 * skala, QImage::Format_RGB32);
+    buersteMetall(bild, m, saat, skala);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    skaliere(p, skala);
     const QRectF ganz(0, 0, 267, 40);
 
     // soft sheen across the upper half, as if lit from above
@@ -190,6 +195,26 @@ bool speichere(const QImage& bild, const QString& datei, const char* format) {
     return pruefe(datei, bild.size(), bmp);
 }
 
+namespace {
+
+// "titel.jpg" at scale 2 is "titel@2x.jpg", the name the game looks for on fine screens.
+QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala) {
+    const QString zusatz = skala == 1 ? QString() : QStringLiteral("@%1x").arg(skala);
+    return ordner + '/' + name + zusatz + '.' + endung;
+}
+
+bool pruefeTitelbilder(const QString& ordner) {
+    for (int skala : {1, 2}) {
+        if (!pruefe(dateiname(ordner, "titel", "jpg", skala), QSize(800, 600) * skala, false) ||
+            !pruefe(dateiname(ordner, "command2", "bmp", skala), QSize(267, 40) * skala, true) ||
+            !pruefe(dateiname(ordner, "command1", "bmp", skala), QSize(267, 40) * skala, true))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -204,13 +229,7 @@ int main(int argc, char** argv) {
     }
     const QString ordner = args.last();
     if (tesgrafPruefen) return pruefeTesGraf(ordner) ? 0 : 1;
-    if (nurPruefen) {
-        const bool ok = pruefe(ordner + "/titel.jpg", QSize(800, 600), false) &&
-                        pruefe(ordner + "/command2.bmp", QSize(267, 40), true) &&
-                        pruefe(ordner + "/command1.bmp", QSize(267, 40), true) &&
-                        pruefeDiplomatiebilder(ordner);
-        return ok ? 0 : 1;
-    }
+    if (nurPruefen) return pruefeTitelbilder(ordner) && pruefeDiplomatiebilder(ordner) ? 0 : 1;
     if (!QDir().mkpath(ordner)) {
         std::fprintf(stderr, "malen: kann %s nicht anlegen\n", qPrintable(ordner));
         return 1;
@@ -223,10 +242,14 @@ int main(int argc, char** argv) {
                       QColor(52, 26, 4), QColor(255, 240, 190, 200)};
     const Metall bronze{QColor(196, 170, 130), QColor(150, 118, 80), QColor(88, 64, 40),
                         QColor(42, 28, 16), QColor(225, 205, 170, 170)};
-    const bool ok =
-        speichere(maleTitel(), ordner + "/titel.jpg", "JPG") &&
-        speichere(maleKnopf("Neues Spiel", gold, 11), ordner + "/command2.bmp", "BMP") &&
-        speichere(maleKnopf("Optionen", bronze, 12), ordner + "/command1.bmp", "BMP") &&
-        maleDiplomatiebilder(ordner);
-    return ok ? 0 : 1;
+    for (int skala : {1, 2}) {
+        const bool ok =
+            speichere(maleTitel(skala), dateiname(ordner, "titel", "jpg", skala), "JPG") &&
+            speichere(maleKnopf("Neues Spiel", gold, 11, skala),
+                      dateiname(ordner, "command2", "bmp", skala), "BMP") &&
+            speichere(maleKnopf("Optionen", bronze, 12, skala),
+                      dateiname(ordner, "command1", "bmp", skala), "BMP");
+        if (!ok) return 1;
+    }
+    return maleDiplomatiebilder(ordner) ? 0 : 1;
 }

@@ -44,6 +44,15 @@ inline QRgb faerbe(QRgb grund, double r, double g, double b) {
     return qRgb(klemme(qRed(grund) * r), klemme(qGreen(grund) * g), klemme(qBlue(grund) * b));
 }
 
+// Pictures are painted at a whole-number scale: 1 for the design's size, 2 for screens with
+// twice the pixel density. Everything is placed in design coordinates; a per-pixel loop walks
+// the device pixels and asks at the design coordinate of each pixel's centre (exactly the
+// pixel itself at scale 1, so the 1x pictures do not change); painters get scale(s, s).
+inline double logisch(int geraet, int skala) {
+    return (geraet + 0.5) / skala - 0.5;
+}
+void skaliere(QPainter& p, int skala);
+
 // Layout of the title screen: it puts its buttons and its status line here, so keep them calm.
 constexpr int Breite = 800, Hoehe = 600;
 inline const QRectF KnopfLinks(58, 272, 284, 56), KnopfRechts(458, 272, 284, 56);
@@ -53,8 +62,8 @@ inline const QPointF Kompass(400, 446);
 // True if nothing important may be drawn at p (with a margin of rand).
 bool ruhig(QPointF p, double rand = 0);
 
-QImage pergament();
-void maleKarte(QImage& bild, const QImage& grund);
+QImage pergament(int skala);
+void maleKarte(QImage& bild, const QImage& grund, int skala);
 
 void maleBerg(QPainter& p, QPointF m, double h, bool gespiegelt);
 void maleHuegel(QPainter& p, QPointF m);
@@ -63,7 +72,7 @@ void maleStadt(QPainter& p, QPointF m);
 void maleSchiff(QPainter& p, QPointF ort, double s, bool gespiegelt);
 void maleKompass(QPainter& p, QPointF m);
 
-QImage maleTitel();
+QImage maleTitel(int skala);
 
 // Writes a picture (24-bit if BMP) and checks it; checks size and format of a written file.
 bool speichere(const QImage& bild, const QString& datei, const char* format);

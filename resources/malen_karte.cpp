@@ -112,17 +112,23 @@ bool ruhig(QPointF p, double rand) {
            p.y() < Hoehe - 18 - rand;
 }
 
-QImage pergament() {
-    QImage bild(Breite, Hoehe, QImage::Format_RGB32);
-    for (int y = 0; y < Hoehe; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < Breite; ++x) {
+void skaliere(QPainter& p, int skala) {
+    if (skala != 1) p.scale(skala, skala);
+}
+
+QImage pergament(int skala) {
+    QImage bild(Breite * skala, Hoehe * skala, QImage::Format_RGB32);
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const double y = logisch(py, skala);
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const double flecken = fraktal(x / 170.0, y / 170.0, 5, 11);
             const double fasern = rauschen(x / 30.0, y / 2.5, 12) - 0.5;
             const double korn = rauschen(x * 0.7, y * 0.7, 13) - 0.5;
             double f = 0.82 + 0.3 * flecken + 0.05 * fasern + 0.05 * korn;
             const double alt = std::max(0.0, fraktal(x / 55.0, y / 55.0, 4, 14) - 0.62) * 1.6;
-            zeile[x] = faerbe(qRgb(236, 219, 178), f - 0.1 * alt, f - 0.16 * alt, f - 0.3 * alt);
+            zeile[px] = faerbe(qRgb(236, 219, 178), f - 0.1 * alt, f - 0.16 * alt, f - 0.3 * alt);
         }
     }
     return bild;
@@ -130,15 +136,17 @@ QImage pergament() {
 
 namespace {
 
-void maleMeer(QImage& bild) {
-    for (int y = 0; y < Hoehe; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < Breite; ++x) {
+void maleMeer(QImage& bild, int skala) {
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const double y = logisch(py, skala);
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const double tiefe = std::clamp((Schwelle - hoehe(x, y)) / 0.14, 0.0, 1.0);
             const double wellen = fraktal(x / 80.0, y / 9.0, 4, 21) - 0.5;
             const double f = 1.0 + 0.12 * wellen;
-            zeile[x] = faerbe(zeile[x], f * (0.72 - 0.24 * tiefe), f * (0.86 - 0.24 * tiefe),
-                              f * (0.84 - 0.14 * tiefe));
+            zeile[px] = faerbe(zeile[px], f * (0.72 - 0.24 * tiefe), f * (0.86 - 0.24 * tiefe),
+                               f * (0.84 - 0.14 * tiefe));
         }
     }
 }
@@ -188,14 +196,16 @@ double relief(double x, double y) {
     return e + std::max(0.0, e - Schwelle) * 0.7 * (fraktal(x / 32.0, y / 32.0, 3, 31) - 0.5);
 }
 
-void maleLand(QImage& bild, const QImage& grund, const Karte& karte) {
+void maleLand(QImage& bild, const QImage& grund, const Karte& karte, int skala) {
     static const double farben[][3] = {{1, 1, 1},          {0.99, 0.93, 0.74}, {0.80, 0.90, 0.60},
                                        {0.62, 0.78, 0.50}, {0.88, 0.79, 0.56}, {0.80, 0.73, 0.62}};
     const double lx = -0.6, ly = -0.7, lz = 0.4;
-    for (int y = 0; y < Hoehe; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        const auto* papier = reinterpret_cast<const QRgb*>(grund.scanLine(y));
-        for (int x = 0; x < Breite; ++x) {
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const auto* papier = reinterpret_cast<const QRgb*>(grund.scanLine(py));
+        const double y = logisch(py, skala);
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const Feld f = feldBei(x, y);
             const Gelaende g = karte.bei(f);
             if (g == Meer) continue;
@@ -218,7 +228,7 @@ void maleLand(QImage& bild, const QImage& grund, const Karte& karte) {
             const double kante = std::clamp((rand / (R * Wurzel3 / 2) - 0.78) / 0.22, 0.0, 1.0);
             licht *= 1 + 0.10 * seite * kante;
             const auto& c = farben[g];
-            zeile[x] = faerbe(papier[x], c[0] * licht, c[1] * licht, c[2] * licht);
+            zeile[px] = faerbe(papier[px], c[0] * licht, c[1] * licht, c[2] * licht);
         }
     }
 }
@@ -328,18 +338,20 @@ void maleWellen(QPainter& p, const QPainterPath& land) {
 
 } // namespace
 
-void maleKarte(QImage& bild, const QImage& grund) {
+void maleKarte(QImage& bild, const QImage& grund, int skala) {
     const Karte karte;
-    maleMeer(bild);
+    maleMeer(bild, skala);
     const QPainterPath land = landUmriss(karte);
     {
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        skaliere(p, skala);
         maleKuestenwasser(p, land);
         maleWellen(p, land);
     }
-    maleLand(bild, grund, karte);
+    maleLand(bild, grund, karte, skala);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    skaliere(p, skala);
     maleFelder(p, karte, land);
 }

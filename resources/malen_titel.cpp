@@ -11,7 +11,7 @@
 namespace {
 
 // The status line of the title screen sits on this ribbon.
-void maleBand(QPainter& p, const QImage& papier) {
+void maleBand(QPainter& p, const QImage& papier, int skala) {
     const QColor tinte(60, 40, 22);
     auto ende = [&](double richtung) {
         const double x0 = 400 + richtung * 330, x1 = 400 + richtung * 382;
@@ -41,7 +41,9 @@ void maleBand(QPainter& p, const QImage& papier) {
     band.closeSubpath();
     p.fillPath(band.translated(3, 5), QColor(40, 25, 10, 80));
     // the same paper, bleached, so the navy status line stays easy to read
-    p.fillPath(band, QBrush(papier));
+    QBrush papierpinsel(papier);
+    papierpinsel.setTransform(QTransform::fromScale(1.0 / skala, 1.0 / skala));
+    p.fillPath(band, papierpinsel);
     QLinearGradient g(0, 98, 0, 172);
     g.setColorAt(0, QColor(255, 253, 242, 200));
     g.setColorAt(0.55, QColor(255, 248, 228, 150));
@@ -120,38 +122,42 @@ void maleRahmen(QPainter& p) {
 }
 
 // Warm light from the upper left, darkened, aged edges and a fine grain over everything.
-void beleuchte(QImage& bild) {
-    for (int y = 0; y < Hoehe; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < Breite; ++x) {
+void beleuchte(QImage& bild, int skala) {
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const double y = logisch(py, skala);
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const double dx = (x - 400.0) / 430, dy = (y - 300.0) / 330;
             const double rand = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.72) / 0.5, 0.0, 1.0);
             const double sonne =
                 std::exp(-(std::pow((x - 180.0) / 420, 2) + std::pow((y - 60.0) / 320, 2)));
             const double korn = (rauschen(x * 0.8, y * 0.8, 91) - 0.5) * 0.05;
             const double f = (1.0 - 0.42 * rand * rand) * (0.95 + 0.1 * sonne) + korn;
-            zeile[x] = faerbe(zeile[x], f, f * (1 - 0.05 * rand), f * (1 - 0.12 * rand));
+            zeile[px] = faerbe(zeile[px], f, f * (1 - 0.05 * rand), f * (1 - 0.12 * rand));
         }
     }
 }
 
 } // namespace
 
-QImage maleTitel() {
-    const QImage grund = pergament();
+QImage maleTitel(int skala) {
+    const QImage grund = pergament(skala);
     QImage bild = grund;
-    maleKarte(bild, grund);
+    maleKarte(bild, grund, skala);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    skaliere(p, skala);
     maleKompass(p, Kompass);
     maleSchiff(p, QPointF(250, 228), 0.95, false);
     maleSchiff(p, QPointF(455, 568), 0.8, true);
-    maleBand(p, grund);
+    maleBand(p, grund, skala);
     maleName(p);
     p.end();
-    beleuchte(bild);
+    beleuchte(bild, skala);
     QPainter rahmen(&bild);
     rahmen.setRenderHint(QPainter::Antialiasing);
+    skaliere(rahmen, skala);
     maleRahmen(rahmen);
     return bild;
 }

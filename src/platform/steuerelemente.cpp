@@ -1,9 +1,11 @@
 #include "platform/steuerelemente.h"
 
 #include "platform/aufdownwahl.h"
+#include "platform/bildknopf.h"
 #include "platform/knopf.h"
 #include "state/texte.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -40,6 +42,22 @@ void einpassen(QLabel* l) {
     l->setFont(f);
 }
 
+// Fitting needs the font's metrics, and the first metrics of a run load the whole font
+// database. A label therefore fits itself just before it is first painted, to the text it
+// then shows: no window waits for the fonts before it appears.
+class EinpassenVorDemMalen : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            einpassen(static_cast<QLabel*>(o));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 void platzieren(QWidget* w, const QString& name, Twips ort, const Schrift& s) {
     w->setObjectName(name);
     w->setGeometry(ort.pixel());
@@ -53,7 +71,7 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
     platzieren(l, name, ort, a.schrift);
     l->setAlignment(a.ausrichtung);
     l->setWordWrap(true);
-    einpassen(l);
+    l->installEventFilter(new EinpassenVorDemMalen(l));
     farben(l, a.hintergrund, a.farbe);
     if (a.rahmen) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
@@ -82,13 +100,10 @@ QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QStrin
 }
 
 QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild) {
-    auto* k = new QPushButton(eltern);
+    auto* k = new Bildknopf(eltern, bild);
     k->setObjectName(name);
     k->setGeometry(ort.pixel());
     k->setFocusPolicy(Qt::NoFocus);
-    k->setStyleSheet(QStringLiteral("QPushButton { border-image: url(%1); border: none; }"
-                                    "QPushButton:pressed { padding-top: 2px; }")
-                         .arg(bild));
     return k;
 }
 

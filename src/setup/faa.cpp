@@ -1,5 +1,6 @@
 #include "setup/faa.h"
 
+#include "platform/bildknopf.h"
 #include "platform/steuerelemente.h"
 #include "setup/fab.h"
 #include "state/module1.h"
@@ -11,10 +12,9 @@
 namespace tessaron {
 
 faa::faa(Bildschirme& b) : Formular(b, "Tessaron - The Game", 12000, 9000) {
-    auto* hintergrund = new QLabel(this);
+    auto* hintergrund = new Bildlabel(this, ":/bilder/titel.jpg");
     hintergrund->setObjectName("Hintergrund");
     hintergrund->setGeometry(0, 0, width(), height());
-    hintergrund->setPixmap(QPixmap(":/bilder/titel.jpg"));
 
     Command2 = bildknopf(this, "Command2", {1000, 4200, 4000, 600}, ":/bilder/command2.bmp");
     Command1 = bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp");
@@ -38,10 +38,14 @@ void faa::Command2_Click() {
     bildschirme.zeigen<fab>();
 }
 
-// Form_KeyDown: any key at all, with or without Shift, starts like the button.
+// Form_KeyDown: any key at all, with or without Shift, starts like the button. The button
+// is painted pressed at once, so it stays sunk while the next screen is being built.
 void faa::keyPressEvent(QKeyEvent* e) {
     if (e->isAutoRepeat() || !isVisible()) return;
+    Command2->setDown(true);
+    Command2->repaint();
     Command2_Click();
+    Command2->setDown(false);
 }
 
 } // namespace tessaron

@@ -1,0 +1,45 @@
+#include "platform/scharfbild.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+QString variantenpfad(const QString& pfad, int faktor) {
+    if (faktor == 1) return pfad;
+    const int punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    const int strich = pfad.lastIndexOf(QLatin1Char('/'));
+    const QString zusatz = QStringLiteral("@%1x").arg(faktor);
+    if (punkt <= strich) return pfad + zusatz;
+    return pfad.left(punkt) + zusatz + pfad.mid(punkt);
+}
+
+namespace {
+constexpr int GroessterFaktor = 4;
+
+QPixmap laden(const QString& pfad, int faktor) {
+    QPixmap bild(variantenpfad(pfad, faktor));
+    bild.setDevicePixelRatio(faktor);
+    return bild;
+}
+} // namespace
+
+QPixmap scharfbild(const QString& pfad, qreal dpr) {
+    const int gewuenscht = std::clamp(int(std::ceil(dpr - 0.01)), 1, GroessterFaktor);
+    for (int f = gewuenscht; f <= GroessterFaktor; ++f)
+        if (f == 1 || QFile::exists(variantenpfad(pfad, f))) return laden(pfad, f);
+    for (int f = gewuenscht - 1; f > 1; --f)
+        if (QFile::exists(variantenpfad(pfad, f))) return laden(pfad, f);
+    return laden(pfad, 1);
+}
+
+const QPixmap& Scharfbild::fuer(qreal dpr) {
+    if (bild.isNull() || dpr != geladenFuer) {
+        bild = scharfbild(pfad, dpr);
+        geladenFuer = dpr;
+    }
+    return bild;
+}
+
+} // namespace tessaron
