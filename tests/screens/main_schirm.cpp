@@ -4,7 +4,8 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
+    // A test file may run its screens at another scale by setting this before main.
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     ::testing::InitGoogleTest(&argc, argv);

@@ -25,6 +25,8 @@ TEST_F(Start, TitelschirmFuelltTabellenUndSiehtAusWieEntworfen) {
     EXPECT_FALSE(t.Label2->isVisible());
     auto* hintergrund = t.findChild<QLabel*>("Hintergrund");
     ASSERT_NE(hintergrund, nullptr);
+    // the picture is decoded when the window is first painted
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hintergrund->pixmap().isNull(); }));
     EXPECT_EQ(hintergrund->pixmap().size(), QSize(800, 600));
 }
 
