@@ -16,15 +16,15 @@ void Bildknopf::paintEvent(QPaintEvent*) {
         p.drawPixmap(rect(), gesicht());
         return;
     }
-    // Sunk: the face moves one pixel down and right, a little darker, and its upper and
-    // left edges fall into shadow.
+    // Sunk: the face moves one pixel down and right, darker, and its upper and left edges
+    // fall into a shadow three pixels deep.
     p.fillRect(rect(), QColor(20, 12, 4));
     p.drawPixmap(rect().translated(1, 1), gesicht());
-    p.fillRect(rect(), QColor(0, 0, 0, 50));
-    const QColor schatten[] = {QColor(0, 0, 0, 150), QColor(0, 0, 0, 70)};
-    for (int i = 0; i < 2; ++i) {
-        p.fillRect(QRect(0, i, width(), 1), schatten[i]);
-        p.fillRect(QRect(i, 0, 1, height()), schatten[i]);
+    p.fillRect(rect(), QColor(0, 0, 0, 70));
+    const int schatten[] = {170, 100, 45};
+    for (int i = 0; i < 3; ++i) {
+        p.fillRect(QRect(0, i, width(), 1), QColor(0, 0, 0, schatten[i]));
+        p.fillRect(QRect(i, i + 1, 1, height() - i - 1), QColor(0, 0, 0, schatten[i]));
     }
 }
 
