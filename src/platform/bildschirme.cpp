@@ -9,11 +9,29 @@
 
 namespace tessaron {
 
-Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bildschirme(b), m(b.m),
-      zufall(b.zufall) {
+namespace {
+Qt::WindowFlags fensterflags(Fensterart art) {
+    switch (art) {
+    case Fensterart::Maximiert:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case Fensterart::Werkzeug:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint;
+    case Fensterart::Rahmenlos:
+        break;
+    }
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+} // namespace
+
+Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips,
+                   Fensterart art)
+    : QWidget(nullptr, fensterflags(art)), bildschirme(b), m(b.m), zufall(b.zufall), art(art) {
     setWindowTitle(caption);
-    setFixedSize(twips(breiteTwips), twips(hoeheTwips));
+    if (art == Fensterart::Rahmenlos)
+        setFixedSize(twips(breiteTwips), twips(hoeheTwips));
+    else
+        resize(twips(breiteTwips), twips(hoeheTwips));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -23,10 +41,13 @@ Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int 
 void Formular::anzeigen() {
     if (!istGeladen) {
         istGeladen = true;
-        zentrieren();
+        if (art == Fensterart::Rahmenlos) zentrieren();
         Form_Load();
     }
-    show();
+    if (art == Fensterart::Maximiert)
+        showMaximized();
+    else
+        show();
     raise();
     activateWindow();
 }
@@ -51,6 +72,17 @@ void Formular::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+Bildschirme::~Bildschirme() {
+    for (const QPointer<Formular>& f : verworfen) delete f.data();
+}
+
+void Bildschirme::verwerfen(Formular* f) {
+    f->hide();
+    f->deleteLater();
+    std::erase_if(verworfen, [](const QPointer<Formular>& g) { return g.isNull(); });
+    verworfen.emplace_back(f);
 }
 
 void Formular::warnung(const QString& titel, const QString& text) {

@@ -1,13 +1,16 @@
 #pragma once
 // The screen registry: a screen is created and its load handler run the first time it is
-// shown, synchronously inside that call; afterwards it is only hidden and shown.
+// shown, synchronously inside that call; afterwards it is hidden and shown, or unloaded so
+// that its next showing loads it afresh.
 
 #include "platform/meldung.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <vector>
 
 class QPushButton;
 
@@ -17,10 +20,18 @@ struct Module1;
 class Zufall;
 class Bildschirme;
 
+// Borderless fixed screens are the rule; a few have a title bar.
+enum class Fensterart {
+    Rahmenlos, // fixed size, centred, no title bar
+    Maximiert, // title bar without any box, fills the desktop
+    Werkzeug,  // resizable, title bar with close and maximise boxes, placed by the system
+};
+
 class Formular : public QWidget {
     Q_OBJECT
   public:
-    Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips);
+    Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips,
+             Fensterart art = Fensterart::Rahmenlos);
     // Shows the screen, loading it first if this is its first showing.
     void anzeigen();
     bool geladen() const { return istGeladen; }
@@ -38,6 +49,7 @@ class Formular : public QWidget {
 
   private:
     void zentrieren();
+    Fensterart art;
     bool istGeladen = false;
     QPushButton* standardknopf = nullptr;
 };
@@ -45,6 +57,9 @@ class Formular : public QWidget {
 class Bildschirme {
   public:
     Bildschirme(Module1& m, Zufall& z) : m(m), zufall(z), meldung(standardmeldung()) {}
+    ~Bildschirme();
+    Bildschirme(const Bildschirme&) = delete;
+    Bildschirme& operator=(const Bildschirme&) = delete;
     Module1& m;
     Zufall& zufall;
     Meldungsfunktion meldung;
@@ -63,9 +78,20 @@ class Bildschirme {
     template <class T> bool vorhanden() const {
         return formulare.count(std::type_index(typeid(T))) != 0;
     }
+    // Hides the screen and forgets it; its next showing creates and loads it again. Deleting
+    // waits for the event loop, so a screen may unload itself from its own handler.
+    template <class T> void entladen() {
+        auto platz = formulare.find(std::type_index(typeid(T)));
+        if (platz == formulare.end()) return;
+        Formular* f = platz->second.release();
+        formulare.erase(platz);
+        verwerfen(f);
+    }
 
   private:
+    void verwerfen(Formular* f);
     std::map<std::type_index, std::unique_ptr<Formular>> formulare;
+    std::vector<QPointer<Formular>> verworfen; // unloaded, deletion still pending
 };
 
 } // namespace tessaron

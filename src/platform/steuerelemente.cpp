@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace tessaron {
@@ -105,6 +106,25 @@ QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QS
     k->setGeometry(ort.pixel());
     k->setFocusPolicy(Qt::NoFocus);
     return k;
+}
+
+QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a) {
+    auto* l = new QListWidget(eltern);
+    platzieren(l, name, ort, a.schrift);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setUniformItemSizes(true);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    farben(l, a.hintergrund, a.farbe);
+    return l;
+}
+
+QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung) {
+    auto* r = new QWidget(eltern);
+    r->setObjectName(name);
+    r->setGeometry(ort.pixel());
+    farben(r, fuellung, fuellung);
+    return r;
 }
 
 AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten,

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -36,6 +37,10 @@ QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QStrin
                    const Aussehen& a);
 // A button whose face is a picture.
 QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild);
+// A list box; rows are plain texts, one selected at a time.
+QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a);
+// A borderless filled rectangle, as the design's shapes.
+QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung);
 AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten,
                      int wert);
 // Back and text colour of a control, as the design's BackColor / ForeColor.
