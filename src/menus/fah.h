@@ -1,7 +1,16 @@
 #pragma once
-// Placeholder until the screen is built.
+// The science screen: invented, researchable and locked technologies of one player, the
+// choice of the research target and the prerequisites of a locked technology.
 
 #include "platform/bildschirme.h"
+#include "turn/forschung.h"
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 
 namespace tessaron {
 
@@ -9,6 +18,34 @@ class fah : public Formular {
     Q_OBJECT
   public:
     explicit fah(Bildschirme& b);
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label10;
+    QLabel *Label11, *Label13;
+    std::array<QLabel*, 2> Label8;
+    QListWidget *List0, *List1, *List2, *List3, *List4;
+    QWidget* Shape1;
+    QPushButton *Command12, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+    QPushButton *Command7, *Command8;
+
+    // Carries out what a research rule reported, for the player this screen shows.
+    void uebernehmen(const Anzeigeschritte& schritte);
+
+    void List1_DblClick();
+    void List2_Click();
+    void Command12_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command8_Click();
+
+  protected:
+    void Form_Load() override;
+
+  private:
+    void beschriftungenAnlegen();
+    void listenAnlegen();
+    void knoepfeAnlegen();
+    QListWidget* listeVon(Anzeige a) const;
+    QLabel* labelVon(Anzeige a) const;
+    int spieler = 0; // whose technologies the lists show, fixed when loaded
 };
 
 } // namespace tessaron

@@ -1,7 +1,54 @@
 #include "turn/fzz.h"
 
+#include "menus/fah.h"
+#include "platform/steuerelemente.h"
+#include "state/module1.h"
+#include "strategy/haupt.h"
+#include "turn/forschung.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
 namespace tessaron {
 
-fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 12000, 9000) {}
+fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145, Fensterart::Werkzeug) {
+    farben(this, Qt::white, Qt::black);
+    // Blocks every other screen while open: they would serve player spieleranzahl + 1.
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    const Schrift sans{"MS Sans Serif", 8.25};
+    Label1 = label(this, "Label1", {2040, 1320, 3255, 1215},
+                   QString::fromUtf8("Zug wird durchgeführt..."), {sans});
+    Command1 = knopf(this, "Command1", {2760, 3720, 1935, 1095}, "Command1", {sans});
+    connect(Command1, &QPushButton::clicked, this, &fzz::Command1_Click);
+}
+
+void fzz::Form_Load() {
+    const Anzeigeschritte schritte = forschungsschritt(m);
+    if (bildschirme.vorhanden<fah>() && bildschirme.holen<fah>().geladen())
+        bildschirme.holen<fah>().uebernehmen(schritte);
+}
+
+void fzz::Command1_Click() {
+    if (beendet) return;
+    beendet = true;
+    zugende(m);
+    bildschirme.zeigen<haupt>();
+    bildschirme.entladen<fzz>();
+}
+
+// The close box ends the turn like the button, so a screen of the game stays visible and
+// the current player is valid again.
+void fzz::closeEvent(QCloseEvent* e) {
+    Command1_Click();
+    e->accept();
+}
+
+void zugbeenden(Bildschirme& b, QWidget& aufrufer) {
+    b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
+    b.zeigen<fzz>();
+    aufrufer.hide();
+}
 
 } // namespace tessaron

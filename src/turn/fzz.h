@@ -1,7 +1,11 @@
 #pragma once
-// Placeholder until the screen is built.
+// The turn-processing dialog: loading it runs the research step for every player; its button
+// (or its close box) ends the turn and unloads it, so the next end of turn loads it afresh.
 
 #include "platform/bildschirme.h"
+
+class QLabel;
+class QPushButton;
 
 namespace tessaron {
 
@@ -9,6 +13,21 @@ class fzz : public Formular {
     Q_OBJECT
   public:
     explicit fzz(Bildschirme& b);
+    QLabel* Label1;
+    QPushButton* Command1;
+
+    void Command1_Click();
+
+  protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    bool beendet = false;
 };
+
+// "Zug beenden" on a turn screen other than the map: the next player's number is taken, the
+// dialog shown and the calling screen hidden.
+void zugbeenden(Bildschirme& b, QWidget& aufrufer);
 
 } // namespace tessaron

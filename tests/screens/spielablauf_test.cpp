@@ -1,5 +1,6 @@
 // One game set up as a person would: title, two players with names, colours and countries
-// chosen on the map, the purchase, the strategic map, and then every turn screen.
+// chosen on the map, the purchase, the strategic map, and then every turn screen; research
+// chosen and turns ended until a first invention.
 
 #include "menus/faf.h"
 #include "menus/fag.h"
@@ -42,6 +43,21 @@ struct Spielablauf : Spielumgebung {
                     QTest::mouseClick(k.Command1, Qt::LeftButton);
                     return;
                 }
+    }
+    // "Zug beenden" on the map: the dialog opens and the map stays.
+    void zugVonDerKarte() {
+        haupt& h = schirm<haupt>();
+        if (auto* k = h.findChild<QPushButton*>("Command8"))
+            QTest::mouseClick(k, Qt::LeftButton);
+        else
+            b->zeigen<fzz>();
+        EXPECT_TRUE(h.isVisible());
+    }
+    void zugBeendet() {
+        ASSERT_TRUE(sichtbar<fzz>());
+        QTest::mouseClick(schirm<fzz>().Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(sichtbar<haupt>());
     }
     void eingeben(QLineEdit* feld, const QString& text) {
         feld->selectAll();
@@ -106,6 +122,7 @@ void Spielablauf::einrichten() {
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
+
 }
 
 TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
@@ -156,8 +173,32 @@ TEST_F(Spielablauf, AlleZugbildschirme) {
 
     weiter<faf>(schirm<haupt>(), "Command1");
     weiter<fzz>(d, "Command8");
-    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(m.aktspieler, 3); // the research step leaves it one past the last player
     EXPECT_TRUE(meldungen.empty());
+}
+
+// Research: Kavallerie (800 points) as the target, then four ends of turn.
+TEST_F(Spielablauf, ForschungBisZurErstenErfindung) {
+    einrichten();
+    ASSERT_FALSE(HasFatalFailure());
+    fah& w = weiter<fah>(schirm<haupt>(), "Command3");
+    QListWidgetItem* kavallerie = w.List1->item(1);
+    ASSERT_TRUE(kavallerie->text().startsWith("Kavallerie "));
+    doppelklicken(w.List1, kavallerie);
+    ASSERT_EQ(w.Label6->text(), "Kavallerie");
+    QTest::mouseClick(w.Command8, Qt::LeftButton);
+    zugBeendet();
+    EXPECT_EQ(w.Label7->text(), "Status:  25%");
+    for (int zug = 2; zug <= 4; ++zug) {
+        EXPECT_EQ(w.List0->count(), 3);
+        zugVonDerKarte();
+        zugBeendet();
+    }
+    EXPECT_EQ(m.zugnummer, 4);
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_EQ(w.List0->item(3)->text(), "Kavallerie");
+    EXPECT_EQ(w.Label7->text(), "Status:");
+    EXPECT_EQ(m.erfindungsstatus(5, 2), 1); // the second player had no target
 }
 
 } // namespace

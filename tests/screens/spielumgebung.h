@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,6 +28,15 @@ inline void tastatur(QWidget* w, const QString& text) {
         QApplication::sendEvent(w, &druck);
         QApplication::sendEvent(w, &los);
     }
+}
+
+// A double-click on a list row as the system delivers it: press, release, double-click,
+// release (QTest's own double-click sends the third event alone).
+inline void doppelklicken(QListWidget* l, QListWidgetItem* zeile) {
+    const QPoint punkt = l->visualItemRect(zeile).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, punkt);
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, punkt);
 }
 
 struct Spielumgebung : ::testing::Test {

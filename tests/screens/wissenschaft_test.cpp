@@ -1,0 +1,196 @@
+// The science screen and the end of turn, driven as a player would.
+
+#include "menus/faf.h"
+#include "menus/fag.h"
+#include "menus/fah.h"
+#include "spielumgebung.h"
+#include "state/texte.h"
+#include "strategy/haupt.h"
+#include "turn/forschung.h"
+#include "turn/fzz.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct Wissenschaft : Spielumgebung {
+    fah* w = nullptr;
+
+    void SetUp() override {
+        Spielumgebung::SetUp();
+        tabellenaufbau(m);
+        m.spieleranzahl = 2;
+        for (int p = 1; p <= 2; ++p) {
+            m.regentennamen(p) = "Regent" + QString::number(p);
+            m.landnamen(p) = "Staat" + QString::number(p);
+            m.spielerfarbe(p) = static_cast<Integer>(p * 4);
+            m.spielerstaat(p) = static_cast<Byte>(10 * p);
+            m.regierungsform(p) = 1;
+        }
+        b->zeigen<haupt>().hide(); // as the map's "Wissenschaft" button does
+        w = &b->zeigen<fah>();
+    }
+    QListWidgetItem* zeile(QListWidget* l, const QString& anfang) {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().startsWith(anfang + " ")) return l->item(i);
+        return nullptr;
+    }
+    void doppelklick(const QString& name) {
+        QListWidgetItem* z = zeile(w->List1, name);
+        ASSERT_NE(z, nullptr) << name.toStdString();
+        w->List1->scrollToItem(z);
+        doppelklicken(w->List1, z);
+    }
+    void klick(const QString& name) {
+        QListWidgetItem* z = zeile(w->List2, name);
+        ASSERT_NE(z, nullptr) << name.toStdString();
+        w->List2->scrollToItem(z);
+        QTest::mouseClick(w->List2->viewport(), Qt::LeftButton, {},
+                          w->List2->visualItemRect(z).center());
+    }
+    fzz& dialog() { return schirm<fzz>(); }
+    // The dialog's button; its deferred deletion is carried out as the event loop would.
+    void weiter() {
+        QPointer<fzz> d = &dialog();
+        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(d.isNull());
+    }
+    QStringList texte(QListWidget* l) {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
+        return t;
+    }
+};
+
+TEST_F(Wissenschaft, LadenZeigtDieDreiListen) {
+    EXPECT_TRUE(w->isMaximized());
+    EXPECT_FALSE(w->windowFlags() & (Qt::FramelessWindowHint | Qt::WindowCloseButtonHint |
+                                     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w->windowTitle(),
+              QString::fromUtf8("Tessaron - Strategischer Zug - Menü Wissenschaft"));
+    EXPECT_EQ(m.laendernamen(10), "Staat1");
+    EXPECT_TRUE(w->Label1->text().startsWith("Regent1"));
+    EXPECT_EQ(texte(w->List0),
+              QStringList({QString::fromUtf8("Schießpulver"), "Landwirt. Revolution", "Optik"}));
+    ASSERT_EQ(w->List1->count(), 4);
+    EXPECT_EQ(w->List1->item(1)->text(), "Kavallerie                800      0%");
+    ASSERT_EQ(w->List2->count(), 49);
+    EXPECT_EQ(w->List2->item(0)->text(), "Demokratie               1100");
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_TRUE(w->Command7->isEnabled());
+    EXPECT_TRUE(QFontInfo(w->List1->font()).fixedPitch());
+    EXPECT_EQ(w->List1->toolTip(),
+              QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
+    for (const char* name : {"List0", "List3", "Label8(1)", "Shape1", "Command12", "Command8"})
+        EXPECT_NE(w->findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(Wissenschaft, DoppelklickWaehltUndErsetztDasZiel) {
+    doppelklick("Kavallerie");
+    EXPECT_EQ(m.akterfindung(1), 5);
+    EXPECT_EQ(m.listenplatz, 1);
+    EXPECT_EQ(w->Label6->text(), "Kavallerie");
+    EXPECT_EQ(w->Label7->text(), "Status:  0%");
+    EXPECT_EQ(w->Label10->text(), w->List1->item(1)->text());
+    doppelklick("Medizin");
+    EXPECT_EQ(m.akterfindung(1), 7);
+    EXPECT_EQ(m.listenplatz, 3);
+    EXPECT_EQ(w->Label6->text(), "Medizin");
+}
+
+TEST_F(Wissenschaft, KlickZeigtVoraussetzungen) {
+    klick("Kernfusion");
+    EXPECT_EQ(texte(w->List3), QStringList({"Roboter", "Quantenphysik", "Raumfahrt"}));
+    EXPECT_EQ(texte(w->List4), QStringList({"Kernfusion"}));
+    klick("Physik");
+    EXPECT_EQ(texte(w->List3), QStringList({"Druckpresse", "Optik"}));
+    EXPECT_EQ(texte(w->List4), QStringList({"Physik"}));
+}
+
+TEST_F(Wissenschaft, KnoepfeWechselnDenSchirm) {
+    QTest::mouseClick(w->Command7, Qt::LeftButton); // "Optionen": nothing here
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_TRUE(sichtbar<faf>());
+    EXPECT_FALSE(w->isVisible());
+    b->zeigen<fah>();
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_TRUE(sichtbar<fag>());
+    b->zeigen<fah>();
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    EXPECT_TRUE(sichtbar<haupt>());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->List1->count(), 4); // shown again, not loaded again
+}
+
+TEST_F(Wissenschaft, ZugEndeVomWissenschaftsschirm) {
+    doppelklick("Kavallerie");
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    ASSERT_TRUE(sichtbar<fzz>());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(m.aktspieler, 3);
+    EXPECT_EQ(dialog().windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &dialog());
+    EXPECT_EQ(dialog().Label1->text(), QString::fromUtf8("Zug wird durchgeführt..."));
+    EXPECT_EQ(dialog().Command1->text(), "Command1");
+    EXPECT_EQ(w->List1->item(1)->text(), "Kavallerie                600      25%");
+    EXPECT_EQ(w->Label7->text(), "Status:  25%");
+    EXPECT_EQ(w->Shape1->width(), twips(633));
+    weiter();
+    EXPECT_EQ(m.zugnummer, 1);
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_TRUE(sichtbar<haupt>());
+    EXPECT_FALSE(b->vorhanden<fzz>());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(Wissenschaft, ZugEndeVonDerKarteBisZurErfindung) {
+    doppelklick("Kavallerie");
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    for (int zug = 1; zug <= 4; ++zug) {
+        b->zeigen<fzz>(); // the map's "Zug beenden": the map stays
+        EXPECT_TRUE(sichtbar<haupt>());
+        b->zeigen<fzz>(); // again while open: no second research step
+        EXPECT_EQ(m.erfindungspunkte(5, 2, 1), std::max(0, 800 - 200 * zug));
+        weiter();
+        EXPECT_EQ(m.zugnummer, zug);
+    }
+    EXPECT_EQ(w->List0->item(w->List0->count() - 1)->text(), "Kavallerie");
+    EXPECT_EQ(w->List1->count(), 3);
+    EXPECT_EQ(w->Label6->text(), "");
+    EXPECT_EQ(w->Label7->text(), "Status:");
+    EXPECT_FALSE(w->Shape1->isVisible());
+    EXPECT_EQ(m.akterfindung(1), 0);
+}
+
+TEST_F(Wissenschaft, SchliessfeldBeendetDenZugWieDerKnopf) {
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QPointer<fzz> d = &dialog();
+    EXPECT_TRUE(d->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(m.zugnummer, 1);
+    EXPECT_EQ(m.aktspieler, 1);
+    EXPECT_TRUE(sichtbar<haupt>());
+    b->zeigen<fzz>(); // loaded afresh: the next end of turn runs again
+    EXPECT_EQ(m.aktspieler, 3);
+    weiter();
+    EXPECT_EQ(m.zugnummer, 2);
+}
+
+TEST_F(Wissenschaft, ZugEndeOhneZielAendertNurDenZaehler) {
+    const QStringList vorher = texte(w->List1);
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    weiter();
+    EXPECT_EQ(texte(w->List1), vorher);
+    EXPECT_EQ(w->Label7->text(), "Status: ");
+    EXPECT_EQ(m.zugnummer, 1);
+}
+
+} // namespace
