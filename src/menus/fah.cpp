@@ -2,11 +2,13 @@
 
 #include "menus/faf.h"
 #include "menus/fag.h"
+#include "platform/befehlsspalte.h"
+#include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/zugende.h"
 #include "state/texte.h"
 #include "strategy/haupt.h"
-#include "turn/fzz.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -30,7 +32,8 @@ QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool fes
 
 fah::fah(Bildschirme& b)
     : Formular(b, QString::fromUtf8("Tessaron - Strategischer Zug - Menü Wissenschaft"), 11880,
-               8595, Fensterart::Maximiert) {
+               8595) {
+    maximiertMitTitelleiste(*this);
     Label1 = label(this, "Label1", {0, 0, 12000, 600}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
     beschriftungenAnlegen();
@@ -73,16 +76,21 @@ void fah::listenAnlegen() {
 }
 
 void fah::knoepfeAnlegen() {
-    const Aussehen rot{{"Times New Roman", 15.75}, Qt::white, QColor(0x80, 0, 0)};
-    const char* namen[] = {"Command12", "Command1", "Command2", "Command3", "Command4",
-                           "Command5",  "Command6", "Command7", "Command8"};
-    const char* texte[] = {"Karte",   "Diplomatie",  "Handel",   "Wissenschaft", "Staat",
-                           "Militär", "Neuigkeiten", "Optionen", "Zug beenden"};
-    QPushButton** knoepfe[] = {&Command12, &Command1, &Command2, &Command3, &Command4,
-                               &Command5,  &Command6, &Command7, &Command8};
-    for (int i = 0; i < 9; ++i)
-        *knoepfe[i] = knopf(this, namen[i], {10680, 720 + 600 * i, 1125, 540},
-                            QString::fromUtf8(texte[i]), rot);
+    static constexpr Befehl befehle[] = {
+        {"Command12", "Karte"},       {"Command1", "Diplomatie"}, {"Command2", "Handel"},
+        {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
+        {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
+    };
+    const std::vector<QPushButton*> k = befehlsspalte(this, befehle);
+    Command12 = k[0];
+    Command1 = k[1];
+    Command2 = k[2];
+    Command3 = k[3];
+    Command4 = k[4];
+    Command5 = k[5];
+    Command6 = k[6];
+    Command7 = k[7];
+    Command8 = k[8];
     connect(Command12, &QPushButton::clicked, this, &fah::Command12_Click);
     connect(Command1, &QPushButton::clicked, this, &fah::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fah::Command2_Click);
@@ -178,7 +186,7 @@ void fah::Command2_Click() {
 }
 
 void fah::Command8_Click() {
-    zugbeenden(bildschirme, *this);
+    zugBeenden(bildschirme, *this);
 }
 
 } // namespace tessaron

@@ -9,29 +9,11 @@
 
 namespace tessaron {
 
-namespace {
-Qt::WindowFlags fensterflags(Fensterart art) {
-    switch (art) {
-    case Fensterart::Maximiert:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    case Fensterart::Werkzeug:
-        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-               Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint;
-    case Fensterart::Rahmenlos:
-        break;
-    }
-    return Qt::Window | Qt::FramelessWindowHint;
-}
-} // namespace
-
-Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips,
-                   Fensterart art)
-    : QWidget(nullptr, fensterflags(art)), bildschirme(b), m(b.m), zufall(b.zufall), art(art) {
+Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bildschirme(b), m(b.m),
+      zufall(b.zufall) {
     setWindowTitle(caption);
-    if (art == Fensterart::Rahmenlos)
-        setFixedSize(twips(breiteTwips), twips(hoeheTwips));
-    else
-        resize(twips(breiteTwips), twips(hoeheTwips));
+    setFixedSize(twips(breiteTwips), twips(hoeheTwips));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -41,13 +23,10 @@ Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int 
 void Formular::anzeigen() {
     if (!istGeladen) {
         istGeladen = true;
-        if (art == Fensterart::Rahmenlos) zentrieren();
+        zentrieren();
         Form_Load();
     }
-    if (art == Fensterart::Maximiert)
-        showMaximized();
-    else
-        show();
+    show();
     raise();
     activateWindow();
 }

@@ -20,18 +20,10 @@ struct Module1;
 class Zufall;
 class Bildschirme;
 
-// Borderless fixed screens are the rule; a few have a title bar.
-enum class Fensterart {
-    Rahmenlos, // fixed size, centred, no title bar
-    Maximiert, // title bar without any box, fills the desktop
-    Werkzeug,  // resizable, title bar with close and maximise boxes, placed by the system
-};
-
 class Formular : public QWidget {
     Q_OBJECT
   public:
-    Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips,
-             Fensterart art = Fensterart::Rahmenlos);
+    Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips);
     // Shows the screen, loading it first if this is its first showing.
     void anzeigen();
     bool geladen() const { return istGeladen; }
@@ -49,7 +41,6 @@ class Formular : public QWidget {
 
   private:
     void zentrieren();
-    Fensterart art;
     bool istGeladen = false;
     QPushButton* standardknopf = nullptr;
 };

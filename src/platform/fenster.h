@@ -7,5 +7,7 @@ class QWidget;
 namespace tessaron {
 
 void maximiertMitTitelleiste(QWidget& w);
+// A small dialog window: title bar with close and maximise boxes, no minimise box, resizable.
+void dialogMitTitelleiste(QWidget& w);
 
 } // namespace tessaron

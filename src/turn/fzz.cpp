@@ -1,6 +1,7 @@
 #include "turn/fzz.h"
 
 #include "menus/fah.h"
+#include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "state/module1.h"
 #include "strategy/haupt.h"
@@ -12,7 +13,8 @@
 
 namespace tessaron {
 
-fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145, Fensterart::Werkzeug) {
+fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
+    dialogMitTitelleiste(*this);
     farben(this, Qt::white, Qt::black);
     // Blocks every other screen while open: they would serve player spieleranzahl + 1.
     setWindowModality(Qt::ApplicationModal);
@@ -43,12 +45,6 @@ void fzz::Command1_Click() {
 void fzz::closeEvent(QCloseEvent* e) {
     Command1_Click();
     e->accept();
-}
-
-void zugbeenden(Bildschirme& b, QWidget& aufrufer) {
-    b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
-    b.zeigen<fzz>();
-    aufrufer.hide();
 }
 
 } // namespace tessaron

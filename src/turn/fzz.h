@@ -26,8 +26,4 @@ class fzz : public Formular {
     bool beendet = false;
 };
 
-// "Zug beenden" on a turn screen other than the map: the next player's number is taken, the
-// dialog shown and the calling screen hidden.
-void zugbeenden(Bildschirme& b, QWidget& aufrufer);
-
 } // namespace tessaron

@@ -122,7 +122,6 @@ void Spielablauf::einrichten() {
     EXPECT_FALSE(e.isVisible());
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
-
 }
 
 TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
