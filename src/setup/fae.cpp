@@ -90,8 +90,9 @@ void fae::kategorieAnlegen(int k) {
         namen[u(k - 1)].push_back(label(this, feldname("Label" + nr, i),
                                         {kat.x + 150, y, breite, 300},
                                         QString::fromUtf8(kat.typen[u(i)]), weiss));
+        // Top-aligned like the names, so a count stands on the same line as its name.
         Aussehen rechts = weiss;
-        rechts.ausrichtung = Qt::AlignRight | Qt::AlignVCenter;
+        rechts.ausrichtung = Qt::AlignRight | Qt::AlignTop;
         anzahlen[u(k - 1)].push_back(
             label(this, feldname("l" + nr, i), {kat.x + 1950, y, 525, 300}, "0", rechts));
         const int x = k == 2 ? 5520 : kat.x + 2550;

@@ -1,6 +1,11 @@
 #include "state/texte.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace tessaron {
 
@@ -9,8 +14,34 @@ QString str(std::int64_t n) {
 }
 
 QString format(double wert, int nachkommastellen, const QLocale& ort) {
-    QString s = QString::number(wert, 'f', nachkommastellen);
-    return s.replace(QLatin1Char('.'), ort.decimalPoint());
+    if (!std::isfinite(wert) || nachkommastellen < 0) return QString::number(wert);
+    // The shortest text that reads back as the same double is the decimal a person sees:
+    // 1998 / 120 gives "16.65" there, though its binary value lies just below the half.
+    std::array<char, 512> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(),
+                                              std::fabs(wert), std::chars_format::fixed);
+    const std::string_view text(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
+    const std::size_t punkt = std::min(text.find('.'), text.size());
+    std::string ziffern(text.substr(0, punkt));
+    std::string rest(punkt < text.size() ? text.substr(punkt + 1) : std::string_view{});
+    rest.resize(static_cast<std::size_t>(nachkommastellen) + 1, '0');
+    ziffern += rest.substr(0, rest.size() - 1);
+    // Half away from zero: the sign is put back afterwards.
+    if (rest.back() >= '5') {
+        std::size_t i = ziffern.size();
+        while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
+        if (i == 0)
+            ziffern.insert(ziffern.begin(), '1');
+        else
+            ++ziffern[i - 1];
+    }
+    const std::size_t ganz = ziffern.size() - static_cast<std::size_t>(nachkommastellen);
+    QString s = QString::fromLatin1(ziffern.data(), static_cast<qsizetype>(ganz));
+    if (nachkommastellen > 0)
+        s += ort.decimalPoint() + QString::fromLatin1(ziffern.data() + ganz, nachkommastellen);
+    // A value that shows as zero shows without a sign.
+    const bool null = ziffern.find_first_not_of('0') == std::string::npos;
+    return wert < 0 && !null ? QStringLiteral("-") + s : s;
 }
 
 std::int64_t cint(double wert) {

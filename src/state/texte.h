@@ -13,7 +13,8 @@ QString str(std::int64_t n);
 inline QString zahl(std::int64_t n) {
     return QString::number(n);
 }
-// Patterns "0.00" / "0.0": fixed decimals with the system's (or the given) decimal separator.
+// Patterns "0.00" / "0.0": fixed decimals with the system's (or the given) decimal separator,
+// the decimal value rounded half away from zero.
 QString format(double wert, int nachkommastellen, const QLocale& ort = QLocale::system());
 // Nearest integer, halves to the even neighbour.
 std::int64_t cint(double wert);

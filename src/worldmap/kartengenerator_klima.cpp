@@ -47,7 +47,8 @@ constexpr int zellwerte[7][2][14] = {
 int windfeuchte(const Module1& m, int x, int y) {
     const Windband band = windbandDerZeile(y);
     const int richtung = band == Windband::mitte ? -1 : 1;
-    // In the tropics the path drifts one row towards the equator every second column.
+    // In the tropics the path drifts one row away from the equator (row 33) every second
+    // column: up the map above it, down the map below it.
     const int drift = y <= 33 ? -1 : 1;
     auto land = [&](int k, int q) {
         return m.karte(k, q) != 0 && m.karte(k, q - 1) != 0 && m.karte(k, q + 1) != 0;

@@ -2,6 +2,7 @@
 #include "state/texte.h"
 #include "state/titelzeile.h"
 #include "state/zufall.h"
+#include "worldmap/kartenstatistik.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,54 @@ TEST(Zahlentexte, VorzeichenstelleUndMuster) {
     const QLocale de(QLocale::German), en(QLocale::English);
     EXPECT_EQ(format(18.254, 2, de), "18,25");
     EXPECT_EQ(format(18.256, 2, en), "18.26");
-    EXPECT_EQ(format(10.25, 1, de), "10,3"); // not a binary-exact half
     EXPECT_EQ(format(0, 2, de), "0,00");
+}
+
+TEST(Zahlentexte, DezimaleHalbeRundetVonNullWeg) {
+    const QLocale de(QLocale::German), en(QLocale::English);
+    struct Fall {
+        double wert;
+        int stellen;
+        const char* soll;
+    };
+    const Fall faelle[] = {
+        {1998.0 / 120, 1, "16.7"}, // binary value just below 16.65
+        {2778.0 / 120, 1, "23.2"}, // binary value just below 23.15
+        {10.25, 1, "10.3"},        // an exact binary half
+        {0.125, 2, "0.13"},
+        {2.675, 2, "2.68"}, // binary 2.67499999...
+        {1.005, 2, "1.01"},
+        {9.95, 1, "10.0"},
+        {99.995, 2, "100.00"},
+        {0.04, 1, "0.0"},
+        {-16.65, 1, "-16.7"},
+        {-0.04, 1, "0.0"}, // no minus before a zero
+        {3.0, 0, "3"},
+        {2.5, 0, "3"},
+        {1e20, 1, "100000000000000000000.0"},
+        {0.0001, 2, "0.00"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(format(f.wert, f.stellen, en), f.soll) << f.wert;
+    EXPECT_EQ(format(1998.0 / 120, 1, de), "16,7");
+}
+
+TEST(Zahlentexte, StatistikRundetJedeLandzahlWieAufPapier) {
+    // Exact fractions in integers: n / 120 to one place and n * 100 / 6760 to two, halves up.
+    const auto gerundet = [](long zaehler, long nenner, int stellen) {
+        long faktor = 1;
+        for (int i = 0; i < stellen; ++i) faktor *= 10;
+        const long z = (2 * zaehler * faktor + nenner) / (2 * nenner);
+        return QString::number(z / faktor) + "." +
+               QString::number(z % faktor).rightJustified(stellen, '0');
+    };
+    const QLocale en(QLocale::English);
+    for (int n = 0; n <= kartenbreite * kartenhoehe; ++n) {
+        const Kartenstatistik s{n, kartenbreite * kartenhoehe - n, 1, 1};
+        const QStringList zeilen = statistiktext(s, en).split("\r\n");
+        ASSERT_EQ(zeilen[1].toStdString(),
+                  ("Landanteil: " + gerundet(100L * n, 6760, 2) + "%").toStdString());
+        ASSERT_EQ(zeilen[5].toStdString(), ("Durchschnitt: " + gerundet(n, 120, 1)).toStdString());
+    }
 }
 
 TEST(Umwandlungen, HalbeZurGeradenUndAbrunden) {

@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
+#include <functional>
 
 using namespace tessaron;
 
@@ -13,8 +15,10 @@ namespace {
 
 struct Einkauf : Spielumgebung {
     fae* e = nullptr;
-    void starten(int spieler) {
+    // `tabellen` changes the rule tables before the screen is first shown.
+    void starten(int spieler, const std::function<void()>& tabellen = {}) {
         tabellenaufbau(m);
+        if (tabellen) tabellen();
         m.spieleranzahl = static_cast<Integer>(spieler);
         for (int p = 1; p <= spieler; ++p) {
             m.staatskasse(p) = 150;
@@ -104,6 +108,43 @@ TEST_F(Einkauf, ZaehlerGehtBis32767UndSprengkopfNie) {
     zaehler(1, 0)->setValue(40000);
     EXPECT_EQ(zaehler(1, 0)->value(), 32767);
     EXPECT_EQ(anzahl(1, 0), "32767");
+}
+
+// Lowest row of light pixels inside a label's rectangle on the rendered screen: the line the
+// text stands on, as a player sees it (for texts without descenders).
+int grundlinie(const QImage& bild, const QWidget* w) {
+    const QRect r = w->geometry();
+    for (int y = r.bottom(); y >= r.top(); --y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(bild.pixel(x, y)) > 128) return y;
+    return -1;
+}
+
+TEST_F(Einkauf, AnzahlenStehenAufDerZeileIhrerNamen) {
+    // Every row shown, so both rows of columns are compared.
+    starten(1, [&] {
+        auto alle = [](auto& kategorie) {
+            for (int i = 1; i <= kategorie.anzahl(); ++i) kategorie.verfuegbarkeit(1, i) = wahr;
+        };
+        alle(m.infanterie), alle(m.kavallerie), alle(m.artillerie), alle(m.luftwaffe);
+        alle(m.marine), alle(m.transporter), alle(m.raketen), alle(m.sprengkoepfe);
+    });
+    int zeilen = 0;
+    const QImage bild = e->grab().toImage();
+    for (int k = 1; k <= 8; ++k)
+        for (std::size_t i = 0; i < e->namen[k - 1].size(); ++i) {
+            const QLabel* name = e->namen[k - 1][i];
+            const QLabel* anzahl = e->anzahlen[k - 1][i];
+            // Names shrunk to fit their box stand a little higher; descenders reach lower.
+            if (name->font().pixelSize() != anzahl->font().pixelSize() ||
+                name->text().contains(QRegularExpression(QString::fromUtf8("[gjpqyß]"))))
+                continue;
+            ++zeilen;
+            const int linie = grundlinie(bild, name);
+            ASSERT_GE(linie, 0) << name->text().toStdString();
+            EXPECT_EQ(grundlinie(bild, anzahl), linie) << name->text().toStdString();
+        }
+    EXPECT_GT(zeilen, 20);
 }
 
 } // namespace
