@@ -1,6 +1,7 @@
 #include "setup/fac.h"
 
 #include "platform/aufdownwahl.h"
+#include "platform/namenspruefer.h"
 #include "platform/steuerelemente.h"
 #include "setup/fae.h"
 #include "setup/spieleraufnahme.h"
@@ -44,7 +45,7 @@ void fac::eingabefelder() {
         f->setObjectName(name);
         f->setGeometry(Twips{6375, y, 3000, 510}.pixel());
         f->setFont(schrift(gross));
-        f->setMaxLength(12);
+        f->setValidator(new Namenspruefer(12, f));
         f->setToolTip(QString::fromUtf8(tipp));
         f->setFrame(false);
         farben(f, navy, hellgrau);

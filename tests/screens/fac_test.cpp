@@ -3,6 +3,7 @@
 #include "setup/fae.h"
 #include "spielumgebung.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,3 +153,55 @@ TEST_F(Spezifikation, NaechsterSpielerSetztWaehlerZurueck) {
 }
 
 } // namespace
+
+namespace {
+
+// One key press that types a whole grapheme, as an input method sends an emoji.
+void zeichenTippen(QWidget* w, const QString& zeichen) {
+    QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, zeichen);
+    QApplication::sendEvent(w, &druck);
+}
+
+void einfuegen(QLineEdit* feld, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+TEST_F(Spezifikation, NamenOhneSteuerzeichen) {
+    starten(1);
+    for (QLineEdit* feld : {s->spielername, s->spielerland}) {
+        for (const char* eingabe : {"Ab\ncd", "Ab\tcd", "Ab\x1b", "Ab\x7f", "\r"}) {
+            tippen(feld, "Rom");
+            einfuegen(feld, QString::fromLatin1(eingabe));
+            EXPECT_EQ(feld->text(), "Rom") << eingabe;
+        }
+        tippen(feld, "Ab\tcd"); // typed: the tab alone is refused
+        EXPECT_EQ(feld->text(), "Abcd");
+        einfuegen(feld, QString::fromUtf8("\xc2\x85")); // NEL, a control character too
+        EXPECT_EQ(feld->text(), "Abcd");
+    }
+}
+
+TEST_F(Spezifikation, ZwoelfZeichenWieManSieSieht) {
+    starten(1);
+    const QString daumen = QString::fromUtf8("\xf0\x9f\x91\x8d");
+    const QString familie = QString::fromUtf8(
+        "\xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7");
+    QLineEdit* feld = s->spielername;
+    tippen(feld, "Elfzeichenx");
+    zeichenTippen(feld, daumen);
+    EXPECT_EQ(feld->text(), "Elfzeichenx" + daumen); // twelve, though 13 UTF-16 units
+    zeichenTippen(feld, "y");
+    EXPECT_EQ(feld->text(), "Elfzeichenx" + daumen);
+    tippen(feld, "Elfzeichenx");
+    einfuegen(feld, familie);
+    EXPECT_EQ(feld->text(), "Elfzeichenx" + familie);
+    tippen(feld, "Zwoelfzeiche");
+    zeichenTippen(feld, daumen); // never half of one
+    EXPECT_EQ(feld->text(), "Zwoelfzeiche");
+    tippen(feld, "Zwoelfzeich");
+    einfuegen(feld, "xx"); // a paste that would not fit is refused whole
+    EXPECT_EQ(feld->text(), "Zwoelfzeich");
+}
