@@ -110,6 +110,25 @@ TEST_F(Einkauf, ZaehlerGehtBis32767UndSprengkopfNie) {
     EXPECT_EQ(anzahl(1, 0), "32767");
 }
 
+TEST_F(Einkauf, JederSpielerSiehtSeineEigeneZeile) {
+    // Karabiner only in row 2, Bomber A only in row 3: the rows are player numbers, not the
+    // players' countries (player 1 holds country 2, player 2 country 3).
+    starten(2, [&] {
+        m.infanterie.verfuegbarkeit(2, 3) = wahr;
+        m.luftwaffe.verfuegbarkeit(3, 3) = wahr;
+        m.spielerstaat(1) = 2;
+        m.spielerstaat(2) = 3;
+    });
+    EXPECT_FALSE(e->namen[0][2]->isVisible());
+    EXPECT_FALSE(e->zaehler[0][2]->isVisible());
+    EXPECT_FALSE(e->namen[3][2]->isVisible());
+    QTest::mouseClick(e->Command1, Qt::LeftButton);
+    EXPECT_TRUE(e->namen[0][2]->isVisible());
+    EXPECT_TRUE(e->anzahlen[0][2]->isVisible());
+    EXPECT_TRUE(e->zaehler[0][2]->isVisible());
+    EXPECT_FALSE(e->namen[3][2]->isVisible());
+}
+
 // Lowest row of light pixels inside a label's rectangle on the rendered screen: the line the
 // text stands on, as a player sees it (for texts without descenders).
 int grundlinie(const QImage& bild, const QWidget* w) {
