@@ -1,7 +1,9 @@
-// Paints the title picture and the two button faces at build time.
+// Paints the title picture, the two button faces, the tile sheet and the diplomacy screen's
+// first pictures at build time.
 // Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp, their
-//                                    twice-as-fine twins titel@2x.jpg, command2@2x.bmp, ...
-//                                    and the diplomacy screen's first tab strip and option panel
+//                                    twice-as-fine twins titel@2x.jpg, command2@2x.bmp, ...,
+//                                    the diplomacy screen's first tab strip and option panel
+//                                    and kachelbogen.bmp
 //        malen --pruefen <ordner>    only checks the files that are there
 //        malen --tesgraf <ordner>    writes the picture files the game reads at run time
 //        malen --tesgraf-pruefen <ordner>
@@ -229,7 +231,11 @@ int main(int argc, char** argv) {
     }
     const QString ordner = args.last();
     if (tesgrafPruefen) return pruefeTesGraf(ordner) ? 0 : 1;
-    if (nurPruefen) return pruefeTitelbilder(ordner) && pruefeDiplomatiebilder(ordner) ? 0 : 1;
+    if (nurPruefen)
+        return pruefeTitelbilder(ordner) && pruefeDiplomatiebilder(ordner) &&
+                       pruefe(ordner + "/kachelbogen.bmp", QSize(1890, 60), true)
+                   ? 0
+                   : 1;
     if (!QDir().mkpath(ordner)) {
         std::fprintf(stderr, "malen: kann %s nicht anlegen\n", qPrintable(ordner));
         return 1;
@@ -251,5 +257,8 @@ int main(int argc, char** argv) {
                       dateiname(ordner, "command1", "bmp", skala), "BMP");
         if (!ok) return 1;
     }
-    return maleDiplomatiebilder(ordner) ? 0 : 1;
+    return maleDiplomatiebilder(ordner) &&
+                   speichere(maleKachelbogen(), ordner + "/kachelbogen.bmp", "BMP")
+               ? 0
+               : 1;
 }

@@ -87,3 +87,6 @@ bool maleDiplomatiebilder(const QString& ordner);
 bool pruefeDiplomatiebilder(const QString& ordner);
 bool maleTesGraf(const QString& ordner);
 bool pruefeTesGraf(const QString& ordner);
+
+// The strategic map's tile sheet, 1890 x 60 times skala.
+QImage maleKachelbogen(int skala = 1);

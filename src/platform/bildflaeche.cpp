@@ -2,8 +2,32 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 namespace tessaron {
+
+// The outline of a dragged picture, drawn over the whole window: a black line with white
+// dashes on it reads on light and dark ground alike.
+class Ziehumriss : public QWidget {
+  public:
+    explicit Ziehumriss(QWidget* fenster) : QWidget(fenster) {
+        setObjectName("Ziehumriss");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(fenster->rect());
+    }
+    QRect umriss;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = umriss.adjusted(1, 1, -2, -2);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.drawRect(r);
+    }
+};
 
 Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild)
     : QWidget(eltern), leinwand(std::move(bild)) {
@@ -11,13 +35,59 @@ Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Bildflaeche::setBild(QImage neu) {
+    leinwand = std::move(neu);
+    setFixedSize(leinwand.size() + QSize(2 * randbreite, 2 * randbreite));
+    update();
+}
+
+void Bildflaeche::setRand(int breite) {
+    randbreite = breite;
+    setFixedSize(leinwand.size() + QSize(2 * breite, 2 * breite));
+    update();
+}
+
+QRect Bildflaeche::umriss() const {
+    return ziehstart && ziehbild ? ziehbild->umriss : QRect();
+}
+
 void Bildflaeche::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect(), leinwand, e->rect());
+    const QRect ziel = e->rect() & QRect(QPoint(randbreite, randbreite), leinwand.size());
+    p.drawImage(ziel, leinwand, ziel.translated(-randbreite, -randbreite));
+    if (randbreite > 0) {
+        qDrawShadePanel(&p, rect(), palette(), true, randbreite);
+    }
 }
 
 void Bildflaeche::mousePressEvent(QMouseEvent* e) {
-    if (mausGedrueckt) mausGedrueckt(e->button(), e->position().toPoint());
+    if (automatischesZiehen) {
+        ziehstart = e->globalPosition().toPoint();
+        if (!ziehbild) ziehbild = new Ziehumriss(window());
+        ziehbild->umriss = QRect(mapTo(window(), QPoint()), size());
+        ziehbild->raise();
+        ziehbild->show();
+        ziehbild->update();
+        return;
+    }
+    const QPoint p = imBild(e->position().toPoint());
+    if (mausGedrueckt && leinwand.rect().contains(p)) mausGedrueckt(e->button(), p); // not the border
+}
+
+void Bildflaeche::mouseMoveEvent(QMouseEvent* e) {
+    if (ziehstart) {
+        const QPoint versatz = e->globalPosition().toPoint() - *ziehstart;
+        ziehbild->umriss = QRect(mapTo(window(), QPoint()) + versatz, size());
+        ziehbild->update();
+        return;
+    }
+    if (mausBewegt) mausBewegt(e->buttons(), imBild(e->position().toPoint()));
+}
+
+void Bildflaeche::mouseReleaseEvent(QMouseEvent*) {
+    if (!ziehstart) return;
+    ziehstart.reset(); // nothing accepts the drop: the picture stays where it was
+    if (ziehbild) ziehbild->hide();
 }
 
 } // namespace tessaron

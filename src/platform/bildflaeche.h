@@ -1,26 +1,49 @@
 #pragma once
-// A picture box whose drawing persists: it only shows its image, and clicks report the
-// pixel under the pointer.
+// A picture box whose drawing persists: it only shows its image, and the mouse reports the
+// pixel under the pointer. Optionally a sunken border, and the automatic drag mode that
+// drags the box's outline while a button is held (nothing accepts the drop).
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace tessaron {
+
+class Ziehumriss;
 
 class Bildflaeche : public QWidget {
     Q_OBJECT
   public:
     Bildflaeche(QWidget* eltern, QImage bild);
     QImage& bild() { return leinwand; }
+    // A new image of the same size keeps the box's size; another size resizes it.
+    void setBild(QImage neu);
+    // A sunken border of this many pixels around the image; positions stay image pixels.
+    void setRand(int breite);
+    int rand() const { return randbreite; }
+    bool automatischesZiehen = false;
+    bool zieht() const { return ziehstart.has_value(); }
+    // The outline being dragged, in the window's coordinates; empty when not dragging.
+    QRect umriss() const;
+
     std::function<void(Qt::MouseButton, QPoint)> mausGedrueckt;
+    // Pointer moves over the image (with mouse tracking on), not while dragging.
+    std::function<void(Qt::MouseButtons, QPoint)> mausBewegt;
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
+    QPoint imBild(QPoint p) const { return p - QPoint(randbreite, randbreite); }
     QImage leinwand;
+    int randbreite = 0;
+    std::optional<QPoint> ziehstart; // global position of the press that began a drag
+    QPointer<Ziehumriss> ziehbild;
 };
 
 } // namespace tessaron

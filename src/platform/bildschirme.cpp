@@ -2,7 +2,7 @@
 
 #include "state/texte.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -53,8 +53,17 @@ void Formular::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+Bildschirme::Bildschirme(Module1& m, Zufall& z)
+    : m(m), zufall(z), meldung(standardmeldung()), beenden([] { QCoreApplication::exit(0); }),
+      waechter(std::make_unique<Eingabewaechter>()) {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(waechter.get());
+}
+
+// The screens go before the guard, so no screen outlives the filter that watches it.
 Bildschirme::~Bildschirme() {
     for (const QPointer<Formular>& f : verworfen) delete f.data();
+    formulare.clear();
 }
 
 void Bildschirme::verwerfen(Formular* f) {
@@ -62,6 +71,30 @@ void Bildschirme::verwerfen(Formular* f) {
     f->deleteLater();
     std::erase_if(verworfen, [](const QPointer<Formular>& g) { return g.isNull(); });
     verworfen.emplace_back(f);
+}
+
+bool Eingabewaechter::istEingabe(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
+    if (o->isWidgetType() && istEingabe(e)) {
+        const auto* w = static_cast<QWidget*>(o);
+        if (!w->window()->isVisible()) return true;
+    }
+    return false;
 }
 
 void Formular::warnung(const QString& titel, const QString& text) {

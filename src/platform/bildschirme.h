@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -45,15 +46,29 @@ class Formular : public QWidget {
     QPushButton* standardknopf = nullptr;
 };
 
+// Input that reaches a screen after it has hidden itself (clicks queued while it was busy)
+// is dropped here, once for every screen, so no handler acts for a screen no one sees.
+class Eingabewaechter : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    static bool istEingabe(const QEvent* e);
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
+
 class Bildschirme {
   public:
-    Bildschirme(Module1& m, Zufall& z) : m(m), zufall(z), meldung(standardmeldung()) {}
+    Bildschirme(Module1& m, Zufall& z);
     ~Bildschirme();
     Bildschirme(const Bildschirme&) = delete;
     Bildschirme& operator=(const Bildschirme&) = delete;
     Module1& m;
     Zufall& zufall;
     Meldungsfunktion meldung;
+    // Ends the program at once, nothing asked and nothing stored; tests record it instead.
+    std::function<void()> beenden;
 
     // The screen of type T, created (not loaded) on first use.
     template <class T> T& holen() {
@@ -83,6 +98,7 @@ class Bildschirme {
     void verwerfen(Formular* f);
     std::map<std::type_index, std::unique_ptr<Formular>> formulare;
     std::vector<QPointer<Formular>> verworfen; // unloaded, deletion still pending
+    std::unique_ptr<Eingabewaechter> waechter;
 };
 
 } // namespace tessaron

@@ -121,8 +121,9 @@ void fac::Command1_Click() {
         return;
     }
     spieleraufnehmen(m, zufall, p);
-    m.aktspieler = static_cast<Integer>(p + 1);
+    // After the last player the purchase screen's load starts again at player 1.
     if (p < m.spieleranzahl) {
+        m.aktspieler = static_cast<Integer>(p + 1);
         naechsterSpieler(p + 1);
         return;
     }

@@ -140,10 +140,12 @@ void fae::VScroll_Change(int k, int j) {
 
 void fae::Command1_Click() {
     m.staatskasse(m.aktspieler) -= static_cast<Long>(gesamtkosten(m, zaehlerstaende()));
-    m.aktspieler = static_cast<Integer>(m.aktspieler + 1);
-    sichtbarkeit();
-    beschriftung();
-    if (m.aktspieler <= m.spieleranzahl) {
+    // The last player hands over to the map, whose load starts again at player 1; counting
+    // on past the last player would leave the tables' range.
+    if (m.aktspieler < m.spieleranzahl) {
+        m.aktspieler = static_cast<Integer>(m.aktspieler + 1);
+        sichtbarkeit();
+        beschriftung();
         titelzeile(Label57, m, m.aktspieler);
         return;
     }

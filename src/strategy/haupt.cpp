@@ -1,22 +1,207 @@
 #include "strategy/haupt.h"
 
+#include "menus/faf.h"
+#include "menus/fag.h"
+#include "menus/fah.h"
+#include "platform/bildflaeche.h"
+#include "platform/kachelschneider.h"
+#include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/module1.h"
+#include "state/texte.h"
+#include "state/zufall.h"
+#include "strategy/kacheln.h"
+#include "strategy/kartenkopie.h"
+#include "turn/fzz.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 namespace tessaron {
 
-haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron", 12000, 9000) {
+namespace {
+const QColor kartenblau(0, 0, 128);     // &H00800000&
+const QColor knopfflaeche(212, 208, 200);
+constexpr int minimaprand = 2;          // the minimap's sunken border, in pixels
+
+QImage leeresWeltbild() {
+    QImage bild(weltbreite, welthoehe, QImage::Format_RGB32);
+    bild.fill(kartenblau);
+    return bild;
+}
+} // namespace
+
+haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000, 9000) {
     Label1 = label(
         this, "Label1", {0, 0, 12000, 600}, "",
         {{"Times New Roman", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
+    kartenfenster();
+    minimap();
+    befehlsleiste();
+    Label2 = label(this, "Label2", {120, 6900, 7500, 1950}, "Label2",
+                   {{"MS Sans Serif", 8.25}, Qt::black, knopfflaeche});
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(40);
+    connect(Timer1, &QTimer::timeout, this, &haupt::Timer1_Timer);
+    platzieren();
+    // Over a control the form hears nothing; only its own background stops the scrolling.
+    setMouseTracking(true);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void haupt::kartenfenster() {
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(Twips{150, 750, 9600, 6000}.pixel());
+    farben(Frame1, kartenblau, Qt::white);
+    Picture1 = new Bildflaeche(Frame1, leeresWeltbild());
+    Picture1->setObjectName("Picture1");
+    Picture2 = new Bildflaeche(Frame1, leeresWeltbild());
+    Picture2->setObjectName("Picture2");
+    for (Bildflaeche* bild : {Picture1, Picture2}) {
+        bild->automatischesZiehen = true;
+        bild->setMouseTracking(true);
+    }
+    Picture1->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture1_MouseMove(p.x(), p.y()); };
+    Picture2->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture2_MouseMove(p.x(), p.y()); };
+    PictureClip1 = new Kachelschneider(this, QImage(":/bilder/kachelbogen.bmp"), bogenzeilen,
+                                       bogenspalten);
+    PictureClip1->setObjectName("PictureClip1");
+}
+
+void haupt::minimap() {
+    const QRect ort = Twips{8625, 6900, 3135, 1950}.pixel();
+    QImage bild(ort.width() - 2 * minimaprand, ort.height() - 2 * minimaprand,
+                QImage::Format_RGB32);
+    bild.fill(knopfflaeche);
+    Picture3 = new Bildflaeche(this, bild);
+    Picture3->setObjectName("Picture3");
+    Picture3->setRand(minimaprand);
+    Picture3->move(ort.topLeft());
+    // Positions on the minimap are twips, 15 to the pixel.
+    Picture3->mausGedrueckt = [this](Qt::MouseButton, QPoint p) {
+        Picture3_MouseDown(15 * p.x(), 15 * p.y());
+    };
+    Shape1 = new Rechteckform(Picture3, "Shape1", Qt::red);
+    for (int i = 0; i < 2; ++i) Shape2[i] = new Rechteckform(Picture3, feldname("Shape2", i), Qt::red);
+}
+
+void haupt::befehlsleiste() {
+    const Aussehen rot{{"Times New Roman", 15.75}, QColor(240, 240, 240), QColor(128, 0, 0)};
+    struct Eintrag {
+        QPushButton* haupt::*knopf;
+        const char* text;
+    };
+    const Eintrag rechts[] = {{&haupt::Command1, "Diplomatie"}, {&haupt::Command2, "Handel"},
+                              {&haupt::Command3, "Wissenschaft"}, {&haupt::Command4, "Staat"},
+                              {&haupt::Command5, "Militär"}, {&haupt::Command6, "Neuigkeiten"},
+                              {&haupt::Command7, "Optionen"}, {&haupt::Command8, "Zug beenden"}};
+    for (int i = 0; i < 8; ++i)
+        this->*rechts[i].knopf = knopf(this, "Command" + QString::number(i + 1),
+                                       {10680, 1320 + 600 * i, 1125, 540},
+                                       QString::fromUtf8(rechts[i].text), rot);
+    Command12 = knopf(this, "Command12", {10680, 720, 1125, 540}, "Karte", rot);
+    Command12->setEnabled(false);
+    const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
+    Command9 = knopf(this, "Command9", {7620, 6960, 900, 540}, QString::fromUtf8("Nächstes Feld"), klein);
+    Command10 = knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
+    Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, "Feldoptionen", klein);
+    connect(Command1, &QPushButton::clicked, this, &haupt::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &haupt::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &haupt::Command3_Click);
+    connect(Command7, &QPushButton::clicked, this, &haupt::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &haupt::Command8_Click);
 }
 
 void haupt::Form_Load() {
     m.aktspieler = 1;
-    titelzeile(Label1, m, m.aktspieler);
+    titelzeile(Label1, m, 1);
+    zufall.randomize();
+    weltbildMalen(m, PictureClip1->Picture(), Picture2->bild());
+    Kartenkopie kopie = kartenkopie(Picture2->bild());
+    ueberDatei = kopie.ueberDatei;
+    Picture1->setBild(std::move(kopie.bild));
+    minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));
+    lage = anfangsansicht(m);
+    platzieren();
+}
+
+void haupt::platzieren() {
+    Picture1->move(twips(lage.Picture1.Left), twips(lage.Picture1.Top));
+    Picture2->move(twips(lage.Picture2.Left), twips(lage.Picture2.Top));
+    Shape1->setGeometry(Twips{lage.Shape1.Left, lage.Shape1.Top, rahmenbreite, rahmenhoehe}
+                            .pixel()
+                            .translated(minimaprand, minimaprand));
+    for (int i = 0; i < 2; ++i)
+        Shape2[i]->setGeometry(
+            Twips{lage.Shape2[i].Left, lage.Shape2[i].Top, rahmenbreite, rahmenhoehe}
+                .pixel()
+                .translated(minimaprand, minimaprand));
+}
+
+void haupt::ausschnittsetzen() {
+    lage.ausschnittsetzen();
+    platzieren();
+}
+
+void haupt::randpruefen(int bildLeft, int X, int Y) {
+    Timer1->stop();
+    if (randpruefung(m.scrollrichtung, lage, bildLeft, X, Y)) Timer1->start();
+}
+
+void haupt::Picture1_MouseMove(int X, int Y) {
+    randpruefen(lage.Picture1.Left, X, Y);
+}
+
+void haupt::Picture2_MouseMove(int X, int Y) {
+    randpruefen(lage.Picture2.Left, X, Y);
+}
+
+void haupt::Form_MouseMove() {
+    Timer1->stop();
+}
+
+void haupt::mouseMoveEvent(QMouseEvent*) {
+    Form_MouseMove();
+}
+
+void haupt::Timer1_Timer() {
+    lage.takt(m.scrollrichtung);
+    platzieren();
+}
+
+void haupt::Picture3_MouseDown(int X, int Y) {
+    lage.minimapklick(X, Y);
+    platzieren();
+}
+
+void haupt::Command1_Click() {
+    bildschirme.zeigen<faf>();
+    hide();
+}
+
+void haupt::Command2_Click() {
+    bildschirme.zeigen<fag>();
+    hide();
+}
+
+void haupt::Command3_Click() {
+    bildschirme.zeigen<fah>();
+    hide();
+}
+
+void haupt::Command7_Click() {
+    bildschirme.beenden();
+}
+
+void haupt::Command8_Click() {
+    bildschirme.zeigen<fzz>();
 }
 
 } // namespace tessaron

@@ -1,20 +1,80 @@
 #pragma once
-// The strategic map. For now: its title line, so the hand-over from setup is visible.
+// The strategic map: the whole world drawn once from the tile sheet, a 640 x 400 window onto
+// it that scrolls while the pointer rests near an edge, the minimap with its frame, and the
+// command bar leading to the other turn screens.
 
 #include "platform/bildschirme.h"
+#include "strategy/ansicht.h"
 
+#include <array>
+
+class QFrame;
 class QLabel;
+class QPushButton;
+class QTimer;
 
 namespace tessaron {
+
+class Bildflaeche;
+class Kachelschneider;
+class Rechteckform;
 
 class haupt : public Formular {
     Q_OBJECT
   public:
     explicit haupt(Bildschirme& b);
     QLabel* Label1;
+    QFrame* Frame1;
+    Bildflaeche* Picture1;
+    Bildflaeche* Picture2;
+    Kachelschneider* PictureClip1;
+    Bildflaeche* Picture3;
+    Rechteckform* Shape1;
+    std::array<Rechteckform*, 2> Shape2;
+    QTimer* Timer1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    QPushButton* Command5;
+    QPushButton* Command6;
+    QPushButton* Command7;
+    QPushButton* Command8;
+    QPushButton* Command9;
+    QPushButton* Command10;
+    QPushButton* Command11;
+    QPushButton* Command12;
+    QLabel* Label2;
+
+    const Ansicht& ansicht() const { return lage; }
+    // False when "map.jpg" could not be written or read back and the copy was made in memory.
+    bool kopieUeberDatei() const { return ueberDatei; }
+
+    void ausschnittsetzen();
+    void Form_MouseMove();
+    void Picture1_MouseMove(int X, int Y);
+    void Picture2_MouseMove(int X, int Y);
+    void Timer1_Timer();
+    void Picture3_MouseDown(int X, int Y);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command7_Click();
+    void Command8_Click();
 
   protected:
     void Form_Load() override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    void kartenfenster();
+    void minimap();
+    void befehlsleiste();
+    void randpruefen(int bildLeft, int X, int Y);
+    // Places the pictures and the frames from the view.
+    void platzieren();
+    Ansicht lage;
+    bool ueberDatei = false;
 };
 
 } // namespace tessaron

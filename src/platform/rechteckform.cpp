@@ -1,0 +1,20 @@
+#include "platform/rechteckform.h"
+
+#include <QPainter>
+
+namespace tessaron {
+
+Rechteckform::Rechteckform(QWidget* eltern, const QString& name, QColor r)
+    : QWidget(eltern), rand(r) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Rechteckform::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(rand);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace tessaron

@@ -1,0 +1,49 @@
+#pragma once
+// The strategic map's view in twips: where the two map pictures sit in the map window and
+// where the red frame and its two copies sit on the minimap. The screen only places its
+// widgets from these numbers.
+
+#include "state/module1.h"
+
+#include <array>
+
+namespace tessaron {
+
+struct Lage {
+    int Left = 0, Top = 0;
+    bool operator==(const Lage&) const = default;
+};
+
+constexpr int weltbreiteTwips = 46800;  // one map picture
+constexpr int minimapbreite = 3135;     // the copies stand this far left and right
+constexpr int rahmenbreite = 630, rahmenhoehe = 390;
+constexpr int fensterbreite = 9600, fensterhoehe = 6000;
+constexpr int randband = 600;           // the edge band that scrolls
+constexpr int bildschritt = 45, rahmenschritt = 3;
+
+// scrollrichtung's four flags
+enum Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
+
+struct Ansicht {
+    // The design's starting places, before the load handler sets the view.
+    Lage Picture1{-41880, 0}, Picture2{4920, 0};
+    Lage Shape1{240, 720};
+    std::array<Lage, 2> Shape2{{{2160, 720}, {1200, 720}}};
+    bool operator==(const Ansicht&) const = default;
+
+    void ausschnittsetzen();
+    // Picture3_MouseDown at (X, Y) twips of the minimap.
+    void minimapklick(int X, int Y);
+    // One Timer1 tick for the given flags.
+    void takt(const Tabelle<Integer, 1, 4>& scrollrichtung);
+};
+
+// The view centred on player 1's country (start values for a country without cells).
+Ansicht anfangsansicht(const Module1& m);
+
+// Picture1_MouseMove / Picture2_MouseMove at pixel (X, Y) of the picture that lies at
+// bildLeft: sets the flags afresh and says whether Timer1 runs.
+bool randpruefung(Tabelle<Integer, 1, 4>& scrollrichtung, const Ansicht& a, int bildLeft, int X,
+                  int Y);
+
+} // namespace tessaron

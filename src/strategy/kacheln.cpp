@@ -1,0 +1,116 @@
+#include "strategy/kacheln.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tessaron {
+
+namespace {
+
+struct Nachbar {
+    int wert, dxUngerade, dxGerade, dy;
+};
+// Upper left, upper right, right, lower right, lower left, left.
+constexpr std::array<Nachbar, 6> nachbarn{{
+    {1, -1, 0, -1},
+    {2, 0, 1, -1},
+    {4, 1, 1, 0},
+    {8, 0, 1, 1},
+    {16, -1, 0, 1},
+    {32, -1, -1, 0},
+}};
+
+bool innen(int x, int y) {
+    return x >= 1 && x <= kartenbreite && y >= 1 && y <= kartenhoehe;
+}
+
+// Copies one 30 x 30 cell of the sheet to (zx, zy), cut at the picture's left and right edges.
+void kachelKopieren(const QImage& bogen, int n, QImage& ziel, int zx, int zy) {
+    const int sx = (n % bogenspalten) * kachel, sy = (n / bogenspalten) * kachel;
+    const int von = std::max(0, -zx), bis = std::min(kachel, ziel.width() - zx);
+    if (bis <= von) return;
+    const auto laenge = static_cast<std::size_t>(bis - von) * 4;
+    for (int r = 0; r < kachel; ++r) {
+        const auto* q = reinterpret_cast<const QRgb*>(bogen.constScanLine(sy + r)) + sx + von;
+        auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(zy + r)) + zx + von;
+        std::memcpy(z, q, laenge);
+    }
+}
+
+} // namespace
+
+Integer kuestenmaske(const Module1& m, int x, int y) {
+    const bool gerade = y % 2 == 0;
+    int maske = 0;
+    for (const Nachbar& n : nachbarn) {
+        const int nx = x + (gerade ? n.dxGerade : n.dxUngerade), ny = y + n.dy;
+        if (innen(nx, ny) && m.karte(nx, ny) != 0) maske += n.wert;
+    }
+    return static_cast<Integer>(maske);
+}
+
+Integer kachelnummer(const Module1& m, int x, int y) {
+    if (m.karte(x, y) == 0) return kuestenmaske(m, x, y);
+    Integer kachelnr = leerkachel;
+    const Integer g = m.gelaende(x, y);
+    if (g == 1) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 53);
+    if (g == 2) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 54);
+    if (g > 2) {
+        kachelnr = static_cast<Integer>(4 * g + 51);
+        if (m.bewaldet(x, y) == wahr) kachelnr = static_cast<Integer>(kachelnr + 1);
+    }
+    return kachelnr;
+}
+
+void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel) {
+    // One format for sheet and picture, so every tile row is a plain copy.
+    const QImage bogen = kachelbogen.format() == QImage::Format_RGB32
+                             ? kachelbogen
+                             : kachelbogen.convertToFormat(QImage::Format_RGB32);
+    if (ziel.size() != QSize(weltbreite, welthoehe) || ziel.format() != QImage::Format_RGB32)
+        ziel = QImage(weltbreite, welthoehe, QImage::Format_RGB32);
+    constexpr int zellen = bogenspalten * bogenzeilen;
+    for (int x = 1; x <= kartenbreite; ++x)
+        for (int y = 1; y <= kartenhoehe; ++y) {
+            int n = kachelnummer(m, x, y);
+            // Damaged map data must not read past the sheet; such a cell stays blank.
+            if (n < 0 || n >= zellen) n = leerkachel;
+            const int zy = kachel * (y - 1);
+            if (y % 2 == 1) {
+                kachelKopieren(bogen, n, ziel, kachel * (x - 1), zy);
+            } else {
+                kachelKopieren(bogen, n, ziel, kachel * (x - 1) + kachel / 2, zy);
+                if (x == kartenbreite) kachelKopieren(bogen, n, ziel, -kachel / 2, zy);
+            }
+        }
+}
+
+QImage weltbild(const Module1& m, const QImage& kachelbogen) {
+    QImage bild;
+    weltbildMalen(m, kachelbogen, bild);
+    return bild;
+}
+
+std::vector<QPoint> minimappunkte(const Module1& m) {
+    std::vector<QPoint> punkte;
+    for (int x = 1; x <= kartenbreite; ++x)
+        for (int y = 1; y <= kartenhoehe; ++y) {
+            if (m.karte(x, y) == 0) continue;
+            const int versatz = y % 2 == 1 ? -8 : 7;
+            for (int a = 1; a <= 2; ++a)
+                for (int b = 1; b <= 2; ++b)
+                    punkte.emplace_back(30 * x - 15 * a + versatz, 30 * y - 15 * b - 8);
+        }
+    return punkte;
+}
+
+void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund) {
+    for (const QPoint& t : minimappunkte(m)) {
+        if (t.x() < 0 || t.y() < 0) continue; // off the picture's top or left edge
+        const int px = t.x() / 15, py = t.y() / 15;
+        if (px < bild.width() && py < bild.height()) bild.setPixel(px, py, vordergrund);
+    }
+}
+
+} // namespace tessaron

@@ -1,0 +1,35 @@
+#pragma once
+// The strategic map's pictures, computed from the game state: the tile number of every cell,
+// the whole world painted from the tile sheet, and the minimap's points.
+
+#include "state/module1.h"
+
+#include <QImage>
+#include <QPoint>
+#include <vector>
+
+namespace tessaron {
+
+constexpr int kachel = 30;                        // pixels per cell on the strategic map
+constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
+constexpr int weltbreite = kartenbreite * kachel; // 3120 pixels
+constexpr int welthoehe = kartenhoehe * kachel;   // 1950 pixels
+constexpr int leerkachel = 100;
+
+// Sum of the mask values of the land neighbours inside the map; no east-west wrap.
+Integer kuestenmaske(const Module1& m, int x, int y);
+// Tile number of cell (x, y): the coast mask for water, the class cells for land.
+Integer kachelnummer(const Module1& m, int x, int y);
+
+// Paints every cell's tile from the sheet (1890 x 60) into a 3120 x 1950 picture; even rows
+// are shifted half a cell, and their last cell shows again at the left end so the picture
+// joins a copy of itself.
+QImage weltbild(const Module1& m, const QImage& kachelbogen);
+void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel);
+
+// The minimap's points in twips, four per land cell, some of them at negative coordinates.
+std::vector<QPoint> minimappunkte(const Module1& m);
+// Sets those points (one pixel per 15 twips) that fall inside the picture.
+void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund);
+
+} // namespace tessaron

@@ -1,0 +1,22 @@
+#pragma once
+// The second copy of the world picture goes through a file: saved as a 24-bit Windows
+// bitmap (whatever the file's name says) and loaded back.
+
+#include <QImage>
+#include <QString>
+
+namespace tessaron {
+
+inline const QString kartendatei = QStringLiteral("map.jpg");
+
+struct Kartenkopie {
+    QImage bild;
+    bool ueberDatei; // false: the file could not be written or read back, copied in memory
+};
+
+// Replaces any file of that name. When the round trip fails (no right to write, a folder of
+// that name, a full disk, a damaged file) the copy is made in memory, so the game goes on
+// with the same picture twice.
+Kartenkopie kartenkopie(const QImage& bild, const QString& datei = kartendatei);
+
+} // namespace tessaron

@@ -1,0 +1,106 @@
+// Clicks that arrive after a screen has hidden itself, as quick double clicks on a busy
+// machine deliver them: they must do nothing, and the player number stays in range.
+
+#include "platform/aufdownwahl.h"
+#include "platform/bildflaeche.h"
+#include "setup/fac.h"
+#include "setup/fae.h"
+#include "spielumgebung.h"
+#include "strategy/haupt.h"
+#include "worldmap/fad.h"
+#include "worldmap/kartenbild.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct SpaeteEingabe : Spielumgebung {
+    void spieler(int n) {
+        tabellenaufbau(m);
+        m.spieleranzahl = static_cast<Integer>(n);
+        for (int p = 1; p <= n; ++p) {
+            m.staatskasse(p) = 150;
+            m.regentennamen(p) = "Regent" + QString::number(p);
+            m.landnamen(p) = "Staat" + QString::number(p);
+            m.spielerfarbe(p) = static_cast<Integer>(p + 1);
+            m.regierungsform(p) = 1;
+        }
+    }
+};
+
+TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenEinkauf) {
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        TearDown();
+        SetUp();
+        spieler(n);
+        fae& e = b->zeigen<fae>();
+        QTest::mouseClick(e.zaehler[0][0]->hoch(), Qt::LeftButton);
+        for (int p = 1; p <= n; ++p) {
+            QTest::mouseClick(e.Command1, Qt::LeftButton);
+            EXPECT_GE(m.aktspieler, 1);
+            EXPECT_LE(m.aktspieler, m.spieleranzahl);
+        }
+        ASSERT_TRUE(sichtbar<haupt>());
+        ASSERT_FALSE(e.isVisible());
+        const Long kasse = m.staatskasse(1);
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(e.Command1, Qt::LeftButton);
+        EXPECT_EQ(m.staatskasse(1), kasse);
+        EXPECT_EQ(m.aktspieler, 1);
+        // Even a handler called straight, past the guard, keeps the number in range.
+        e.Command1_Click();
+        EXPECT_GE(m.aktspieler, 1);
+        EXPECT_LE(m.aktspieler, m.spieleranzahl);
+    }
+}
+
+TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenSpielerUeberschreibtNichts) {
+    spieler(1);
+    m.regentennamen(1) = "";
+    m.landnamen(1) = "";
+    fac& s = b->zeigen<fac>();
+    m.spielerstaat(1) = 17;
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    ASSERT_TRUE(sichtbar<fae>());
+    ASSERT_FALSE(s.isVisible());
+    const Module1 vorher = m;
+    s.spielername->setText("Spaet");
+    s.spielerland->setText("Spaetland");
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    QTest::keyClick(&s, Qt::Key_Return);
+    EXPECT_EQ(m.regentennamen(1), "Mustermann");
+    EXPECT_EQ(m.landnamen(1), vorher.landnamen(1));
+    EXPECT_EQ(m.laendernamen, vorher.laendernamen);
+    EXPECT_EQ(m.kriegsstatus, vorher.kriegsstatus);
+    EXPECT_EQ(m.friedensstatus, vorher.friedensstatus);
+    EXPECT_EQ(m.staatskasse(1), vorher.staatskasse(1));
+    EXPECT_EQ(m.spielerfarbe(1), vorher.spielerfarbe(1));
+    EXPECT_EQ(m.aktspieler, 1);
+}
+
+TEST_F(SpaeteEingabe, KartenklickNachOkayWaehltKeinLand) {
+    spieler(1);
+    b->zeigen<fac>();
+    b->holen<fad>().takt = 0;
+    schirm<fac>().Command2_Click();
+    fad& k = schirm<fad>();
+    QPoint punkt;
+    for (int x = 2; x <= 103 && punkt.isNull(); ++x)
+        for (int y = 2; y <= 64 && punkt.isNull(); ++y)
+            if (m.karte(x, y) != 0) punkt = QPoint(zellenspalte(x, y) + 2, 4 * y - 2);
+    ASSERT_FALSE(punkt.isNull());
+    QTest::mouseClick(k.Command1, Qt::LeftButton);
+    ASSERT_FALSE(k.isVisible());
+    QTest::mouseClick(k.flaeche, Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(m.spielerstaat(1), 0);
+    // The same click on the map in view does pick, so the one above really was dropped.
+    schirm<fac>().Command2_Click();
+    QTest::mouseClick(k.flaeche, Qt::LeftButton, {}, punkt);
+    EXPECT_NE(m.spielerstaat(1), 0);
+}
+
+} // namespace
