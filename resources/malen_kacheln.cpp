@@ -72,8 +72,8 @@ struct Klasse {
     QRgb hell, dunkel, flecken;
     double fleckdichte;
     Bewuchs wald;
-    int baeume;               // trees on the wooded cell
-    QRgb krone, kroneHell;    // tree colours
+    int baeume;            // trees on the wooded cell
+    QRgb krone, kroneHell; // tree colours
     QRgb huegelHell, huegelDunkel;
     bool schneeAufBerg;
 };
@@ -82,8 +82,8 @@ struct Klasse {
 const Klasse klassen[7] = {
     {qRgb(44, 98, 90), qRgb(24, 66, 64), qRgb(88, 140, 120), 0.22, Bewuchs::Laub, 6,
      qRgb(18, 62, 44), qRgb(66, 128, 84), qRgb(72, 128, 110), qRgb(22, 58, 54), false},
-    {qRgb(226, 200, 134), qRgb(198, 164, 98), qRgb(244, 226, 170), 0.12, Bewuchs::Skelett, 0,
-     0, 0, qRgb(240, 214, 150), qRgb(176, 130, 70), false},
+    {qRgb(226, 200, 134), qRgb(198, 164, 98), qRgb(244, 226, 170), 0.12, Bewuchs::Skelett, 0, 0, 0,
+     qRgb(240, 214, 150), qRgb(176, 130, 70), false},
     {qRgb(128, 196, 76), qRgb(98, 168, 58), qRgb(200, 232, 150), 0.16, Bewuchs::Laub, 3,
      qRgb(36, 112, 34), qRgb(104, 170, 60), qRgb(158, 214, 98), qRgb(70, 128, 44), false},
     {qRgb(86, 156, 60), qRgb(64, 130, 48), qRgb(104, 172, 72), 0.08, Bewuchs::Laub, 9,
@@ -92,17 +92,15 @@ const Klasse klassen[7] = {
      qRgb(14, 48, 28), qRgb(44, 92, 52), qRgb(82, 132, 72), qRgb(30, 64, 34), false},
     {qRgb(206, 222, 196), qRgb(180, 202, 174), qRgb(236, 242, 230), 0.14, Bewuchs::Nadel, 6,
      qRgb(34, 78, 52), qRgb(74, 120, 86), qRgb(226, 238, 220), qRgb(150, 178, 150), true},
-    {qRgb(246, 249, 253), qRgb(214, 224, 240), qRgb(255, 255, 255), 0.10, Bewuchs::Keiner, 0,
-     0, 0, qRgb(255, 255, 255), qRgb(176, 194, 222), true},
+    {qRgb(246, 249, 253), qRgb(214, 224, 240), qRgb(255, 255, 255), 0.10, Bewuchs::Keiner, 0, 0, 0,
+     qRgb(255, 255, 255), qRgb(176, 194, 222), true},
 };
 
 // The sheet in cell units; `skala` pixels per unit.
 struct Bogen {
     QImage bild;
     int skala;
-    QRectF zelle(int n) const {
-        return QRectF((n % 63) * Zelle, (n / 63) * Zelle, Zelle, Zelle);
-    }
+    QRectF zelle(int n) const { return QRectF((n % 63) * Zelle, (n / 63) * Zelle, Zelle, Zelle); }
     // Runs f(x, y) in cell units for every pixel of cell n and stores its colour.
     template <class F> void jedesPixel(int n, F f) {
         const QRectF z = zelle(n);
@@ -131,7 +129,7 @@ struct Kante {
     QPointF a, b;
 };
 const Kante kanten[6] = {
-    {1, {0, 0}, {15, 0}},   {2, {15, 0}, {30, 0}},   {4, {30, 0}, {30, 30}},
+    {1, {0, 0}, {15, 0}},    {2, {15, 0}, {30, 0}},   {4, {30, 0}, {30, 30}},
     {8, {15, 30}, {30, 30}}, {16, {0, 30}, {15, 30}}, {32, {0, 0}, {0, 30}},
 };
 
@@ -144,12 +142,13 @@ double kuestenabstand(int maske, double x, double y) {
         if (!(maske & k.bit)) continue;
         const QPointF d = k.b - k.a;
         const double laenge = std::hypot(d.x(), d.y());
-        const double t = std::clamp(((x - k.a.x()) * d.x() + (y - k.a.y()) * d.y()) / (laenge * laenge), 0.0, 1.0);
+        const double t = std::clamp(
+            ((x - k.a.x()) * d.x() + (y - k.a.y()) * d.y()) / (laenge * laenge), 0.0, 1.0);
         const double ex = k.a.x() + t * d.x() - x, ey = k.a.y() + t * d.y() - y;
         // the width breathes along a segment but is the same at both ends
         const double s = t * laenge;
-        const double wellig = std::sin(Pi * t) *
-                              (1.6 * std::sin(2 * Pi * s / 10.0 + k.bit) + 0.9 * std::sin(2 * Pi * s / 6.0 + 2 * k.bit));
+        const double wellig = std::sin(Pi * t) * (1.6 * std::sin(2 * Pi * s / 10.0 + k.bit) +
+                                                  0.9 * std::sin(2 * Pi * s / 6.0 + 2 * k.bit));
         best = std::min(best, std::hypot(ex, ey) - (Strich + wellig));
     }
     return best;
@@ -171,7 +170,8 @@ QRgb kueste(int maske, double x, double y) {
 
 QRgb boden(const Klasse& k, int nr, double x, double y) {
     double t = textur(x, y, 8000 + 17u * nr, 4);
-    if (nr == 4) t = 0.65 * t + 0.35 * (0.5 + 0.5 * std::sin(2 * Pi * (2 * x / 15 + 3 * y / 30) + 4 * t));
+    if (nr == 4)
+        t = 0.65 * t + 0.35 * (0.5 + 0.5 * std::sin(2 * Pi * (2 * x / 15 + 3 * y / 30) + 4 * t));
     QRgb c = mische(k.dunkel, k.hell, std::clamp(t * 1.4 - 0.2, 0.0, 1.0));
     if (fleck(x, y, k.fleckdichte, 8100 + nr)) c = mische(c, k.flecken, 0.75);
     return c;
@@ -231,7 +231,8 @@ std::vector<QPointF> standorte(int anzahl, std::uint64_t saat, double abstand) {
         });
         if (frei) orte.push_back(q);
     }
-    std::sort(orte.begin(), orte.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    std::sort(orte.begin(), orte.end(),
+              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
     return orte;
 }
 
@@ -294,8 +295,10 @@ void skelett(QPainter& p) {
 
 void berg(QPainter& p, const Klasse& k) {
     schatten(p, QPointF(15.5, 25.5), 12, 2.6);
-    const QPolygonF umriss({{2.5, 26}, {9, 14}, {11, 15.5}, {15.5, 4}, {20, 11.5}, {22, 10}, {28, 26}});
-    const QPolygonF licht({{2.5, 26}, {9, 14}, {11, 15.5}, {15.5, 4}, {14.5, 13}, {16.5, 18}, {13.5, 26}});
+    const QPolygonF umriss(
+        {{2.5, 26}, {9, 14}, {11, 15.5}, {15.5, 4}, {20, 11.5}, {22, 10}, {28, 26}});
+    const QPolygonF licht(
+        {{2.5, 26}, {9, 14}, {11, 15.5}, {15.5, 4}, {14.5, 13}, {16.5, 18}, {13.5, 26}});
     QLinearGradient g(QPointF(0, 4), QPointF(0, 26));
     g.setColorAt(0, QColor(150, 146, 140));
     g.setColorAt(1, QColor(96, 92, 88));
@@ -310,7 +313,8 @@ void berg(QPainter& p, const Klasse& k) {
     p.drawLine(QPointF(14.5, 13), QPointF(16.5, 18));
     p.drawLine(QPointF(20, 11.5), QPointF(21.5, 19));
     p.drawLine(QPointF(9, 14), QPointF(8, 20));
-    const QPolygonF schnee({{13.4, 9.5}, {15.5, 4}, {18.3, 8.6}, {16.6, 8.0}, {15.2, 10.2}, {14.6, 8.6}});
+    const QPolygonF schnee(
+        {{13.4, 9.5}, {15.5, 4}, {18.3, 8.6}, {16.6, 8.0}, {15.2, 10.2}, {14.6, 8.6}});
     p.setPen(Qt::NoPen);
     p.setBrush(k.schneeAufBerg ? QColor(252, 252, 255) : QColor(236, 236, 232));
     p.drawPolygon(schnee);
@@ -321,8 +325,8 @@ void berg(QPainter& p, const Klasse& k) {
 void kuppe(QPainter& p, QPointF fuss, double breite, double hoehe, const Klasse& k) {
     QPainterPath form;
     form.moveTo(fuss + QPointF(-breite / 2, 0));
-    form.cubicTo(fuss + QPointF(-breite * 0.4, -hoehe * 1.3), fuss + QPointF(breite * 0.4, -hoehe * 1.3),
-                 fuss + QPointF(breite / 2, 0));
+    form.cubicTo(fuss + QPointF(-breite * 0.4, -hoehe * 1.3),
+                 fuss + QPointF(breite * 0.4, -hoehe * 1.3), fuss + QPointF(breite / 2, 0));
     form.closeSubpath();
     QRadialGradient g(fuss + QPointF(-breite * 0.2, -hoehe * 0.8), breite * 0.8);
     g.setColorAt(0, farbe(k.huegelHell));
@@ -348,7 +352,8 @@ void duene(QPainter& p, QPointF fuss, double breite, double hoehe) {
     licht.closeSubpath();
     QPainterPath schattenseite;
     schattenseite.moveTo(kamm);
-    schattenseite.quadTo(fuss + QPointF(breite * 0.35, -hoehe * 0.6), fuss + QPointF(breite / 2, 0));
+    schattenseite.quadTo(fuss + QPointF(breite * 0.35, -hoehe * 0.6),
+                         fuss + QPointF(breite / 2, 0));
     schattenseite.lineTo(fuss);
     schattenseite.quadTo(fuss + QPointF(breite * 0.05, -hoehe * 0.3), kamm);
     p.setPen(Qt::NoPen);

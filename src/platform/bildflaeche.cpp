@@ -71,7 +71,8 @@ void Bildflaeche::mousePressEvent(QMouseEvent* e) {
         return;
     }
     const QPoint p = imBild(e->position().toPoint());
-    if (mausGedrueckt && leinwand.rect().contains(p)) mausGedrueckt(e->button(), p); // not the border
+    if (mausGedrueckt && leinwand.rect().contains(p))
+        mausGedrueckt(e->button(), p); // not the border
 }
 
 void Bildflaeche::mouseMoveEvent(QMouseEvent* e) {

@@ -14,11 +14,11 @@ struct Lage {
     bool operator==(const Lage&) const = default;
 };
 
-constexpr int weltbreiteTwips = 46800;  // one map picture
-constexpr int minimapbreite = 3135;     // the copies stand this far left and right
+constexpr int weltbreiteTwips = 46800; // one map picture
+constexpr int minimapbreite = 3135;    // the copies stand this far left and right
 constexpr int rahmenbreite = 630, rahmenhoehe = 390;
 constexpr int fensterbreite = 9600, fensterhoehe = 6000;
-constexpr int randband = 600;           // the edge band that scrolls
+constexpr int randband = 600; // the edge band that scrolls
 constexpr int bildschritt = 45, rahmenschritt = 3;
 
 // scrollrichtung's four flags

@@ -24,9 +24,9 @@
 namespace tessaron {
 
 namespace {
-const QColor kartenblau(0, 0, 128);     // &H00800000&
+const QColor kartenblau(0, 0, 128); // &H00800000&
 const QColor knopfflaeche(212, 208, 200);
-constexpr int minimaprand = 2;          // the minimap's sunken border, in pixels
+constexpr int minimaprand = 2; // the minimap's sunken border, in pixels
 
 QImage leeresWeltbild() {
     QImage bild(weltbreite, welthoehe, QImage::Format_RGB32);
@@ -70,8 +70,8 @@ void haupt::kartenfenster() {
     }
     Picture1->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture1_MouseMove(p.x(), p.y()); };
     Picture2->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture2_MouseMove(p.x(), p.y()); };
-    PictureClip1 = new Kachelschneider(this, QImage(":/bilder/kachelbogen.bmp"), bogenzeilen,
-                                       bogenspalten);
+    PictureClip1 =
+        new Kachelschneider(this, QImage(":/bilder/kachelbogen.bmp"), bogenzeilen, bogenspalten);
     PictureClip1->setObjectName("PictureClip1");
 }
 
@@ -89,7 +89,8 @@ void haupt::minimap() {
         Picture3_MouseDown(15 * p.x(), 15 * p.y());
     };
     Shape1 = new Rechteckform(Picture3, "Shape1", Qt::red);
-    for (int i = 0; i < 2; ++i) Shape2[i] = new Rechteckform(Picture3, feldname("Shape2", i), Qt::red);
+    for (int i = 0; i < 2; ++i)
+        Shape2[i] = new Rechteckform(Picture3, feldname("Shape2", i), Qt::red);
 }
 
 void haupt::befehlsleiste() {
@@ -98,19 +99,22 @@ void haupt::befehlsleiste() {
         QPushButton* haupt::*knopf;
         const char* text;
     };
-    const Eintrag rechts[] = {{&haupt::Command1, "Diplomatie"}, {&haupt::Command2, "Handel"},
-                              {&haupt::Command3, "Wissenschaft"}, {&haupt::Command4, "Staat"},
-                              {&haupt::Command5, "Militär"}, {&haupt::Command6, "Neuigkeiten"},
-                              {&haupt::Command7, "Optionen"}, {&haupt::Command8, "Zug beenden"}};
+    const Eintrag rechts[] = {
+        {&haupt::Command1, "Diplomatie"},   {&haupt::Command2, "Handel"},
+        {&haupt::Command3, "Wissenschaft"}, {&haupt::Command4, "Staat"},
+        {&haupt::Command5, "Militär"},      {&haupt::Command6, "Neuigkeiten"},
+        {&haupt::Command7, "Optionen"},     {&haupt::Command8, "Zug beenden"}};
     for (int i = 0; i < 8; ++i)
-        this->*rechts[i].knopf = knopf(this, "Command" + QString::number(i + 1),
-                                       {10680, 1320 + 600 * i, 1125, 540},
-                                       QString::fromUtf8(rechts[i].text), rot);
+        this->*rechts[i].knopf =
+            knopf(this, "Command" + QString::number(i + 1), {10680, 1320 + 600 * i, 1125, 540},
+                  QString::fromUtf8(rechts[i].text), rot);
     Command12 = knopf(this, "Command12", {10680, 720, 1125, 540}, "Karte", rot);
     Command12->setEnabled(false);
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
-    Command9 = knopf(this, "Command9", {7620, 6960, 900, 540}, QString::fromUtf8("Nächstes Feld"), klein);
-    Command10 = knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
+    Command9 =
+        knopf(this, "Command9", {7620, 6960, 900, 540}, QString::fromUtf8("Nächstes Feld"), klein);
+    Command10 =
+        knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
     Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, "Feldoptionen", klein);
     connect(Command1, &QPushButton::clicked, this, &haupt::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &haupt::Command2_Click);
@@ -135,9 +139,9 @@ void haupt::Form_Load() {
 void haupt::platzieren() {
     Picture1->move(twips(lage.Picture1.Left), twips(lage.Picture1.Top));
     Picture2->move(twips(lage.Picture2.Left), twips(lage.Picture2.Top));
-    Shape1->setGeometry(Twips{lage.Shape1.Left, lage.Shape1.Top, rahmenbreite, rahmenhoehe}
-                            .pixel()
-                            .translated(minimaprand, minimaprand));
+    Shape1->setGeometry(
+        Twips{lage.Shape1.Left, lage.Shape1.Top, rahmenbreite, rahmenhoehe}.pixel().translated(
+            minimaprand, minimaprand));
     for (int i = 0; i < 2; ++i)
         Shape2[i]->setGeometry(
             Twips{lage.Shape2[i].Left, lage.Shape2[i].Top, rahmenbreite, rahmenhoehe}

@@ -45,8 +45,10 @@ TEST(Ansicht, MinimapKlick) {
         int bildTop;
     };
     const Fall faelle[] = {
-        {100, 900, {-215, 705}, -10575}, {1000, 1900, {685, 1560}, -23400},
-        {1000, 1755, {685, 1560}, -23400}, {3000, 10, {2685, 0}, 0},
+        {100, 900, {-215, 705}, -10575},
+        {1000, 1900, {685, 1560}, -23400},
+        {1000, 1755, {685, 1560}, -23400},
+        {3000, 10, {2685, 0}, 0},
         {315, 195, {0, 0}, 0},
     };
     for (const Fall& f : faelle) {
@@ -89,7 +91,8 @@ TEST(Ansicht, RunterVomUnterenRandTutNichts) {
 TEST(Ansicht, EckeScrolltSchraeg) {
     Ansicht a = mitRahmen(1000, 900);
     Richtungen r;
-    ASSERT_TRUE(randpruefung(r, a, a.Picture2.Left, 5 - a.Picture2.Left / 15, 5 - a.Picture1.Top / 15));
+    ASSERT_TRUE(
+        randpruefung(r, a, a.Picture2.Left, 5 - a.Picture2.Left / 15, 5 - a.Picture1.Top / 15));
     EXPECT_EQ(r, richtungen({hoch, links}));
     const Ansicht vorher = a;
     a.takt(r);
@@ -108,9 +111,9 @@ TEST(Ansicht, Randbaender) {
     };
     const Ansicht a = mitRahmen(1000, 0); // Picture1.Top = 0
     const Fall faelle[] = {
-        {-1, 40, 200, richtungen({links})}, // column 599
-        {0, 40, 200, {}},                   // 600
-        {0, 600, 200, {}},                  // 9000
+        {-1, 40, 200, richtungen({links})},  // column 599
+        {0, 40, 200, {}},                    // 600
+        {0, 600, 200, {}},                   // 9000
         {1, 600, 200, richtungen({rechts})}, // 9001
         {0, 300, 39, richtungen({hoch})},
         {0, 300, 40, {}},

@@ -33,7 +33,11 @@ TEST(Kacheln, KuestenmaskeFuerWasser) {
         {"ungerade, unten links", 10, 11, {{9, 12}}, 16},
         {"gerade, unten links", 10, 12, {{10, 13}}, 16},
         {"links", 10, 12, {{9, 12}}, 32},
-        {"Binnensee: Land ringsum", 10, 11, {{9, 10}, {10, 10}, {11, 11}, {10, 12}, {9, 12}, {9, 11}}, 63},
+        {"Binnensee: Land ringsum",
+         10,
+         11,
+         {{9, 10}, {10, 10}, {11, 11}, {10, 12}, {9, 12}, {9, 11}},
+         63},
         {"Spalte 104 sieht Spalte 1 nicht", 104, 11, {{1, 11}, {1, 10}, {1, 12}}, 0},
         {"Spalte 1 sieht Spalte 104 nicht", 1, 12, {{104, 12}, {104, 11}, {104, 13}}, 0},
         {"Ecke oben links", 1, 1, {{2, 1}, {1, 2}}, 4 + 8},
@@ -53,9 +57,9 @@ TEST(Kacheln, LandNachKlasseReliefUndWald) {
         int gelaende, reliefzone, bewaldet, kachel;
     };
     const Fall faelle[] = {
-        {0, 5, 0, 100},  {0, 5, -1, 100}, {1, 3, 0, 65},  {1, 9, -1, 89}, {2, 3, 0, 66},
-        {2, 9, 0, 90},   {3, 0, 0, 63},   {3, 7, -1, 64}, {4, 0, -1, 68}, {6, 4, 0, 75},
-        {9, 0, 0, 87},   {9, 0, -1, 88},  {5, 0, 1, 71}, // only -1 counts as wooded
+        {0, 5, 0, 100}, {0, 5, -1, 100}, {1, 3, 0, 65},  {1, 9, -1, 89}, {2, 3, 0, 66},
+        {2, 9, 0, 90},  {3, 0, 0, 63},   {3, 7, -1, 64}, {4, 0, -1, 68}, {6, 4, 0, 75},
+        {9, 0, 0, 87},  {9, 0, -1, 88},  {5, 0, 1, 71}, // only -1 counts as wooded
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.gelaende << "/" << f.reliefzone << "/" << f.bewaldet);
@@ -105,10 +109,10 @@ TEST(Kacheln, WeltbildKleineKarte) {
     m->reliefzone(103, 2) = 9;
     const QImage bild = weltbild(*m, kennbogen());
     pruefeWeltbild(*m, bild);
-    EXPECT_EQ(bild.pixel(3105, 90), qRgb(76, 0, 0));   // cell 104, row 4, cut off at 3119
-    EXPECT_EQ(bild.pixel(0, 90), qRgb(76, 15, 0));     // ... and its right half at the left end
-    EXPECT_EQ(bild.pixel(3075, 30), qRgb(89, 0, 0));   // a mountain in snow
-    EXPECT_EQ(bild.pixel(3105, 30), qRgb(100, 0, 0));  // unclassified land is blank
+    EXPECT_EQ(bild.pixel(3105, 90), qRgb(76, 0, 0));  // cell 104, row 4, cut off at 3119
+    EXPECT_EQ(bild.pixel(0, 90), qRgb(76, 15, 0));    // ... and its right half at the left end
+    EXPECT_EQ(bild.pixel(3075, 30), qRgb(89, 0, 0));  // a mountain in snow
+    EXPECT_EQ(bild.pixel(3105, 30), qRgb(100, 0, 0)); // unclassified land is blank
 }
 
 TEST(Kacheln, BeschaedigteDatenLesenNichtUeberDenBogen) {

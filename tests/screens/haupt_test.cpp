@@ -98,7 +98,8 @@ TEST_F(Strategiekarte, LadenZeichnetDieWeltUndZentriert) {
     EXPECT_EQ(h.ansicht(), a);
     EXPECT_EQ(h.Picture1->pos(), QPoint(a.Picture1.Left / 15, a.Picture1.Top / 15));
     EXPECT_EQ(h.Picture2->pos(), QPoint(a.Picture2.Left / 15, a.Picture2.Top / 15));
-    EXPECT_EQ(h.Shape1->geometry(), (Twips{a.Shape1.Left, a.Shape1.Top, 630, 390}.pixel().translated(2, 2)));
+    EXPECT_EQ(h.Shape1->geometry(),
+              (Twips{a.Shape1.Left, a.Shape1.Top, 630, 390}.pixel().translated(2, 2)));
     EXPECT_FALSE(h.Timer1->isActive());
     EXPECT_EQ(h.Timer1->interval(), 40);
 }
@@ -139,8 +140,8 @@ TEST_F(Strategiekarte, OhneSchreibbaresVerzeichnisGehtEsWeiter) {
         EXPECT_TRUE(h.isVisible());
         EXPECT_EQ(h.ansicht(), anfangsansicht(m));
     }
-    QFile::setPermissions(ohneRecht.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner);
+    QFile::setPermissions(ohneRecht.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(Strategiekarte, ZeigerAmRandScrolltMitDemTimer) {
@@ -214,8 +215,7 @@ TEST_F(Strategiekarte, ZiehenZeigtNurEinenUmriss) {
     QTest::mousePress(h.Picture2, Qt::LeftButton, {}, p);
     EXPECT_TRUE(h.Picture2->zieht());
     bewegen(h.Picture2, p + QPoint(-300, 150), Qt::LeftButton);
-    EXPECT_EQ(h.Picture2->umriss().topLeft(),
-              h.Picture2->mapTo(&h, QPoint()) + QPoint(-300, 150));
+    EXPECT_EQ(h.Picture2->umriss().topLeft(), h.Picture2->mapTo(&h, QPoint()) + QPoint(-300, 150));
     EXPECT_FALSE(h.Timer1->isActive()); // a drag is no pointer rest at the edge
     QTest::mouseRelease(h.Picture2, Qt::LeftButton, {}, p + QPoint(-300, 150));
     EXPECT_FALSE(h.Picture2->zieht());
@@ -232,11 +232,11 @@ TEST_F(Strategiekarte, Befehlsleiste) {
         bool aktiv;
     };
     const Knopf knoepfe[] = {
-        {h.Command12, "Karte", false},      {h.Command1, "Diplomatie", true},
-        {h.Command2, "Handel", true},       {h.Command3, "Wissenschaft", true},
-        {h.Command4, "Staat", true},        {h.Command5, "Militär", true},
-        {h.Command6, "Neuigkeiten", true},  {h.Command7, "Optionen", true},
-        {h.Command8, "Zug beenden", true},  {h.Command9, "Nächstes Feld", true},
+        {h.Command12, "Karte", false},        {h.Command1, "Diplomatie", true},
+        {h.Command2, "Handel", true},         {h.Command3, "Wissenschaft", true},
+        {h.Command4, "Staat", true},          {h.Command5, "Militär", true},
+        {h.Command6, "Neuigkeiten", true},    {h.Command7, "Optionen", true},
+        {h.Command8, "Zug beenden", true},    {h.Command9, "Nächstes Feld", true},
         {h.Command10, "Nächste Stadt", true}, {h.Command11, "Feldoptionen", true},
     };
     for (const Knopf& k : knoepfe) {
@@ -245,8 +245,8 @@ TEST_F(Strategiekarte, Befehlsleiste) {
     }
     EXPECT_EQ(h.Command8->geometry(), (Twips{10680, 5520, 1125, 540}.pixel()));
 
-    for (QPushButton* ohne : {h.Command12, h.Command4, h.Command5, h.Command6, h.Command9,
-                              h.Command10, h.Command11})
+    for (QPushButton* ohne :
+         {h.Command12, h.Command4, h.Command5, h.Command6, h.Command9, h.Command10, h.Command11})
         QTest::mouseClick(ohne, Qt::LeftButton);
     EXPECT_TRUE(h.isVisible());
     EXPECT_FALSE(b->vorhanden<faf>() || b->vorhanden<fag>() || b->vorhanden<fah>());

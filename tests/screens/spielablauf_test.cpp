@@ -1,6 +1,6 @@
 // One game set up as a person would: title, two players with names, colours and countries
-// chosen on the map, the purchase, the strategic map, and then every turn screen; research
-// chosen and turns ended until a first invention.
+// chosen on the map, the purchase, the strategic map looked around by pointer and minimap, and
+// then every turn screen; research chosen and turns ended until a first invention.
 
 #include "menus/faf.h"
 #include "menus/fag.h"
@@ -14,15 +14,19 @@
 #include "setup/fae.h"
 #include "spielumgebung.h"
 #include "strategy/haupt.h"
+#include "strategy/kacheln.h"
 #include "turn/fzz.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace tessaron;
@@ -125,6 +129,9 @@ void Spielablauf::einrichten() {
 }
 
 TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
+    QTemporaryDir arbeitsordner; // "map.jpg" lands here
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(arbeitsordner.path());
     einrichten();
     ASSERT_FALSE(HasFatalFailure());
     haupt& h = schirm<haupt>();
@@ -132,6 +139,32 @@ TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
     EXPECT_FALSE(schirm<fae>().isVisible());
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
+    EXPECT_TRUE(QFileInfo::exists("map.jpg"));
+    EXPECT_EQ(h.Picture1->bild(), h.Picture2->bild());
+
+    // Rest the pointer at the right edge of the window and let the timer scroll east.
+    const Ansicht start = h.ansicht();
+    Bildflaeche* rechts = h.Picture2->x() <= 630 ? h.Picture2 : h.Picture1;
+    QMouseEvent zeiger(QEvent::MouseMove, QPoint(630, 200) - rechts->pos(),
+                       rechts->mapToGlobal(QPoint(630, 200) - rechts->pos()), Qt::NoButton,
+                       Qt::NoButton, {});
+    QApplication::sendEvent(rechts, &zeiger);
+    ASSERT_TRUE(h.Timer1->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h.ansicht().Shape1.Left >= start.Shape1.Left + 9; }));
+    EXPECT_EQ(h.ansicht().Picture1.Left % 45, 0);
+    EXPECT_EQ(h.Picture2->x() - h.Picture1->x(), 3120);
+    // Off onto the screen's background: the view rests.
+    QMouseEvent weg(QEvent::MouseMove, QPoint(700, 30), h.mapToGlobal(QPoint(700, 30)),
+                    Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(&h, &weg);
+    EXPECT_FALSE(h.Timer1->isActive());
+
+    // A click on the minimap far west: the east end of the world shows left of its start.
+    QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, QPoint(2 + 5, 2 + 60));
+    EXPECT_LT(h.ansicht().Shape1.Left, 0);
+    EXPECT_GT(h.Picture2->x(), 0);
+    EXPECT_LT(h.Picture1->x(), 0);
+    QDir::setCurrent(vorher);
 }
 
 // From the strategic map through every turn screen, as the command buttons lead, to the

@@ -1,0 +1,57 @@
+// One scroll tick of the strategic map on the offscreen platform: moving both pictures and
+// the frames, then painting the 640 x 400 window at once.
+#include "platform/bildschirme.h"
+#include "state/zufall.h"
+#include "strategy/haupt.h"
+#include "worldmap/kartengenerator.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tessaron;
+
+namespace {
+
+void BM_Scrolltakt(benchmark::State& state) {
+    QTemporaryDir ordner;
+    QDir::setCurrent(ordner.path());
+    Module1 m;
+    tabellenaufbau(m);
+    Zufall zufall;
+    zufall.festeSaat(20261212);
+    QImage bild = neuesKartenbild();
+    Kartengenerator(m, zufall, bild).erzeugen();
+    m.spieleranzahl = 1;
+    m.regierungsform(1) = 1;
+    m.spielerfarbe(1) = 1;
+    m.spielerstaat(1) = 30;
+    Bildschirme schirme(m, zufall);
+    haupt& h = schirme.zeigen<haupt>();
+    m.scrollrichtung(static_cast<int>(state.range(0))) = wahr;
+    h.Frame1->repaint();
+    for (auto _ : state) {
+        h.Timer1_Timer();
+        h.Frame1->repaint();
+    }
+}
+
+} // namespace
+
+// 2: east, 4: west; both wrap round the world, so the ticks never run dry
+BENCHMARK(BM_Scrolltakt)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
