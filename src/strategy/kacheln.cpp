@@ -25,17 +25,14 @@ bool innen(int x, int y) {
     return x >= 1 && x <= kartenbreite && y >= 1 && y <= kartenhoehe;
 }
 
-// Copies one 30 x 30 cell of the sheet to (zx, zy), cut at the picture's left and right edges.
-void kachelKopieren(const QImage& bogen, int n, QImage& ziel, int zx, int zy) {
+// Copies line r of cell n to the picture line z at x = zx, cut at the picture's left and right
+// edges.
+void kachelzeileKopieren(const QImage& bogen, int n, int r, QRgb* z, int zx, int breite) {
     const int sx = (n % bogenspalten) * kachel, sy = (n / bogenspalten) * kachel;
-    const int von = std::max(0, -zx), bis = std::min(kachel, ziel.width() - zx);
+    const int von = std::max(0, -zx), bis = std::min(kachel, breite - zx);
     if (bis <= von) return;
-    const auto laenge = static_cast<std::size_t>(bis - von) * 4;
-    for (int r = 0; r < kachel; ++r) {
-        const auto* q = reinterpret_cast<const QRgb*>(bogen.constScanLine(sy + r)) + sx + von;
-        auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(zy + r)) + zx + von;
-        std::memcpy(z, q, laenge);
-    }
+    const auto* q = reinterpret_cast<const QRgb*>(bogen.constScanLine(sy + r)) + sx + von;
+    std::memcpy(z + zx + von, q, static_cast<std::size_t>(bis - von) * sizeof(QRgb));
 }
 
 } // namespace
@@ -71,19 +68,26 @@ void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel) {
     if (ziel.size() != QSize(weltbreite, welthoehe) || ziel.format() != QImage::Format_RGB32)
         ziel = QImage(weltbreite, welthoehe, QImage::Format_RGB32);
     constexpr int zellen = bogenspalten * bogenzeilen;
-    for (int x = 1; x <= kartenbreite; ++x)
-        for (int y = 1; y <= kartenhoehe; ++y) {
-            int n = kachelnummer(m, x, y);
+    std::array<int, kartenbreite + 1> nummern{};
+    // Row by row and line by line, so the picture is written front to back like one long copy.
+    for (int y = 1; y <= kartenhoehe; ++y) {
+        for (int x = 1; x <= kartenbreite; ++x) {
+            const int n = kachelnummer(m, x, y);
             // Damaged map data must not read past the sheet; such a cell stays blank.
-            if (n < 0 || n >= zellen) n = leerkachel;
-            const int zy = kachel * (y - 1);
-            if (y % 2 == 1) {
-                kachelKopieren(bogen, n, ziel, kachel * (x - 1), zy);
-            } else {
-                kachelKopieren(bogen, n, ziel, kachel * (x - 1) + kachel / 2, zy);
-                if (x == kartenbreite) kachelKopieren(bogen, n, ziel, -kachel / 2, zy);
-            }
+            nummern[x] = n < 0 || n >= zellen ? leerkachel : n;
         }
+        const int versatz = y % 2 == 1 ? 0 : kachel / 2;
+        for (int r = 0; r < kachel; ++r) {
+            auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(kachel * (y - 1) + r));
+            for (int x = 1; x <= kartenbreite; ++x)
+                kachelzeileKopieren(bogen, nummern[x], r, z, kachel * (x - 1) + versatz,
+                                    weltbreite);
+            // Even rows paint the last cell once more at the west edge, so the picture joins
+            // seamlessly with a copy of itself.
+            if (versatz != 0)
+                kachelzeileKopieren(bogen, nummern[kartenbreite], r, z, -versatz, weltbreite);
+        }
+    }
 }
 
 QImage weltbild(const Module1& m, const QImage& kachelbogen) {
