@@ -1,5 +1,5 @@
 // One scroll tick of the strategic map on the offscreen platform: moving both pictures and
-// the frames, then painting the 640 x 400 window at once.
+// the frames, then painting the 640 x 400 window into an image.
 #include "platform/bildschirme.h"
 #include "state/zufall.h"
 #include "strategy/haupt.h"
@@ -30,10 +30,12 @@ void BM_Scrolltakt(benchmark::State& state) {
     Bildschirme schirme(m, zufall);
     haupt& h = schirme.zeigen<haupt>();
     m.scrollrichtung(static_cast<int>(state.range(0))) = wahr;
-    h.Frame1->repaint();
+    // Rendering into an image forces the whole paint, which the offscreen window may skip.
+    QImage ziel(h.Frame1->size(), QImage::Format_RGB32);
+    h.Frame1->render(&ziel);
     for (auto _ : state) {
         h.Timer1_Timer();
-        h.Frame1->repaint();
+        h.Frame1->render(&ziel);
     }
 }
 
