@@ -7,21 +7,15 @@
 #include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/aufdownwahl.h"
-#include "platform/bildflaeche.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
-#include "setup/fac.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
+#include "spielzuege.h"
 #include "strategy/haupt.h"
 #include "strategy/kacheln.h"
-#include "turn/fzz.h"
-#include "worldmap/fad.h"
-#include "worldmap/kartenbild.h"
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,54 +27,7 @@ using namespace tessaron;
 
 namespace {
 
-struct Spielablauf : Spielumgebung {
-    void landWaehlen(int nicht) {
-        fac& s = schirm<fac>();
-        QTest::mouseClick(s.Command2, Qt::LeftButton);
-        fad& k = schirm<fad>();
-        ASSERT_TRUE(k.isVisible());
-        for (int x = 2; x <= 103; ++x)
-            for (int y = 2; y <= 64; ++y)
-                if (m.karte(x, y) != 0 && m.karte(x, y) != nicht) {
-                    QTest::mouseClick(k.flaeche, Qt::LeftButton, {},
-                                      QPoint(zellenspalte(x, y) + 2, 4 * y - 2));
-                    QTest::mouseClick(k.Command1, Qt::LeftButton);
-                    return;
-                }
-    }
-    // "Zug beenden" on the map: the dialog opens and the map stays.
-    void zugVonDerKarte() {
-        haupt& h = schirm<haupt>();
-        if (auto* k = h.findChild<QPushButton*>("Command8"))
-            QTest::mouseClick(k, Qt::LeftButton);
-        else
-            b->zeigen<fzz>();
-        EXPECT_TRUE(h.isVisible());
-    }
-    void zugBeendet() {
-        ASSERT_TRUE(sichtbar<fzz>());
-        QTest::mouseClick(schirm<fzz>().Command1, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(sichtbar<haupt>());
-    }
-    void eingeben(QLineEdit* feld, const QString& text) {
-        feld->selectAll();
-        tastatur(feld, text);
-    }
-    // Presses the named button of a screen and expects to land on screen T. A screen whose
-    // command buttons are not there yet is left the way its button would leave it.
-    template <class T> T& weiter(QWidget& von, const char* knopf) {
-        if (auto* k = von.findChild<QPushButton*>(knopf)) {
-            QTest::mouseClick(k, Qt::LeftButton);
-        } else {
-            b->zeigen<T>();
-            von.hide();
-        }
-        T& ziel = schirm<T>();
-        EXPECT_TRUE(ziel.isVisible()) << knopf;
-        EXPECT_FALSE(von.isVisible()) << knopf;
-        return ziel;
-    }
+struct Spielablauf : Spielzuege {
     void einrichten();
 };
 
