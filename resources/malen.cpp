@@ -197,13 +197,12 @@ bool speichere(const QImage& bild, const QString& datei, const char* format) {
     return pruefe(datei, bild.size(), bmp);
 }
 
-namespace {
-
-// "titel.jpg" at scale 2 is "titel@2x.jpg", the name the game looks for on fine screens.
 QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala) {
     const QString zusatz = skala == 1 ? QString() : QStringLiteral("@%1x").arg(skala);
     return ordner + '/' + name + zusatz + '.' + endung;
 }
+
+namespace {
 
 bool pruefeTitelbilder(const QString& ordner) {
     for (int skala : {1, 2}) {

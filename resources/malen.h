@@ -78,11 +78,14 @@ QImage maleTitel(int skala);
 bool speichere(const QImage& bild, const QString& datei, const char* format);
 bool pruefe(const QString& datei, QSize groesse, bool bmp);
 
+// "titel" at scale 2 is "<ordner>/titel@2x.jpg", the name the game looks for on fine screens.
+QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala);
+
 // The diplomacy screen: a tab strip with tab k marked (0 political, 1 trade, 2 information)
 // and the option panels; the built-in pair and the files of TesGraf/.
-QImage maleReiterstreifen(int gewaehlt);
-QImage maleVertragspanel(int hoehe);
-QImage maleHandelspanel();
+QImage maleReiterstreifen(int gewaehlt, int skala);
+QImage maleVertragspanel(int hoehe, int skala);
+QImage maleHandelspanel(int skala);
 bool maleDiplomatiebilder(const QString& ordner);
 bool pruefeDiplomatiebilder(const QString& ordner);
 bool maleTesGraf(const QString& ordner);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -16,17 +17,19 @@ namespace {
 constexpr int panelbreite = 624, panelhoehe = 110, streifenhoehe = 25;
 
 // Dark olive leather: soft mottling, fine grain and a darker rim.
-QImage leder(int b, int h, QRgb grund, std::uint32_t saat) {
-    QImage bild(b, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < b; ++x) {
+QImage leder(int b, int h, QRgb grund, std::uint32_t saat, int skala) {
+    QImage bild(b * skala, h * skala, QImage::Format_RGB32);
+    for (int py = 0; py < bild.height(); ++py) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(py));
+        const double y = logisch(py, skala);
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala);
             const double fleck = fraktal(x / 55.0, y / 55.0, 4, saat) - 0.5;
             const double korn = rauschen(x * 0.8, y * 0.8, saat + 3) - 0.5;
             const double rx = std::min(x, b - 1 - x), ry = std::min(y, h - 1 - y);
             const double rand = std::min(1.0, std::min(rx, ry) / 14.0);
             const double f = (0.78 + 0.22 * rand) * (1.0 + 0.28 * fleck + 0.10 * korn);
-            zeile[x] = faerbe(grund, f, f, f);
+            zeile[px] = faerbe(grund, f, f, f);
         }
     }
     return bild;
@@ -76,33 +79,39 @@ void praegen(QPainter& p, const QRectF& feld, const QString& text, const QColor&
     p.drawText(feld, flags, text);
 }
 
+// One design pixel wide, from a to b inclusive along a row or a column: whole device pixels
+// at any scale.
+void linie(QPainter& p, QPoint a, QPoint b, const QColor& farbe) {
+    p.fillRect(QRect(a, b), farbe);
+}
+
 // A brass plaque covering exactly the pixels of the option's clickable area.
-void maleOptionsknopf(QPainter& p, const tessaron::Optionsfeld& o, std::uint32_t saat) {
+void maleOptionsknopf(QPainter& p, const tessaron::Optionsfeld& o, std::uint32_t saat, int skala) {
     const QRect flaeche(o.links + 1, o.oben + 1, o.rechts - o.links - 1, o.unten - o.oben - 1);
-    QImage messing(flaeche.size(), QImage::Format_RGB32);
-    for (int y = 0; y < messing.height(); ++y)
-        for (int x = 0; x < messing.width(); ++x) {
-            const double t = double(y) / (messing.height() - 1);
+    QImage messing(flaeche.size() * skala, QImage::Format_RGB32);
+    for (int py = 0; py < messing.height(); ++py)
+        for (int px = 0; px < messing.width(); ++px) {
+            const double x = logisch(px, skala), y = logisch(py, skala);
+            const double t = std::clamp(y / (flaeche.height() - 1), 0.0, 1.0);
             const QRgb grund = mische(qRgb(246, 214, 140), qRgb(150, 104, 40), t);
             const double strich = fraktal((x + o.links) / 30.0, y * 1.5, 3, saat) - 0.5;
             const double f = 1.0 + 0.14 * strich;
-            messing.setPixel(x, y, faerbe(grund, f, f, f));
+            messing.setPixel(px, py, faerbe(grund, f, f, f));
         }
-    p.drawImage(flaeche.topLeft(), messing);
+    p.drawImage(QRectF(flaeche), messing);
 
     // bevel: lit from the upper left, two pixels deep
     const QRectF r = QRectF(flaeche).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(60, 36, 8));
-    p.drawRect(flaeche.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(255, 246, 210));
-    p.drawLine(flaeche.left() + 1, flaeche.top() + 1, flaeche.right() - 1, flaeche.top() + 1);
-    p.drawLine(flaeche.left() + 1, flaeche.top() + 1, flaeche.left() + 1, flaeche.bottom() - 1);
-    p.setPen(QColor(110, 70, 20));
-    p.drawLine(flaeche.left() + 1, flaeche.bottom() - 1, flaeche.right() - 1, flaeche.bottom() - 1);
-    p.drawLine(flaeche.right() - 1, flaeche.top() + 1, flaeche.right() - 1, flaeche.bottom() - 1);
-    p.setRenderHint(QPainter::Antialiasing);
+    const int l = flaeche.left(), ob = flaeche.top(), re = flaeche.right(), u = flaeche.bottom();
+    const QColor umriss(60, 36, 8), licht(255, 246, 210), schatten(110, 70, 20);
+    linie(p, {l, ob}, {re, ob}, umriss);
+    linie(p, {l, u}, {re, u}, umriss);
+    linie(p, {l, ob}, {l, u}, umriss);
+    linie(p, {re, ob}, {re, u}, umriss);
+    linie(p, {l + 1, ob + 1}, {re - 1, ob + 1}, licht);
+    linie(p, {l + 1, ob + 1}, {l + 1, u - 1}, licht);
+    linie(p, {l + 1, u - 1}, {re - 1, u - 1}, schatten);
+    linie(p, {re - 1, ob + 1}, {re - 1, u - 1}, schatten);
 
     // a soft sheen on the upper half
     QLinearGradient schein(r.topLeft(), QPointF(r.left(), r.center().y()));
@@ -168,10 +177,11 @@ const Legendenzeile handelslegende[] = {
 };
 
 QImage malePanel(int hoehe, std::span<const tessaron::Optionsfeld> felder,
-                 std::span<const Legendenzeile> legende, double legendenbreite,
-                 std::uint32_t saat) {
-    QImage bild = leder(panelbreite, hoehe, qRgb(104, 100, 30), saat);
+                 std::span<const Legendenzeile> legende, double legendenbreite, std::uint32_t saat,
+                 int skala) {
+    QImage bild = leder(panelbreite, hoehe, qRgb(104, 100, 30), saat, skala);
     QPainter p(&bild);
+    skaliere(p, skala);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     goldrahmen(p, QRectF(3.5, 3.5, panelbreite - 8, panelhoehe - 8));
@@ -183,13 +193,13 @@ QImage malePanel(int hoehe, std::span<const tessaron::Optionsfeld> felder,
     p.setPen(QPen(QColor(200, 180, 100, 160), 1));
     p.drawLine(QPointF(legendenbreite - 3.5, 12), QPointF(legendenbreite - 3.5, 98));
     maleLegende(p, legende, legendenbreite - 8, 9, 92);
-    for (const auto& o : felder) maleOptionsknopf(p, o, saat + 17);
+    for (const auto& o : felder) maleOptionsknopf(p, o, saat + 17, skala);
     return bild;
 }
 
 // One tab of the strip, cut into its band with a gap at the band's borders.
 void maleReiter(QPainter& p, int links, int rechts, const QString& text, bool gewaehlt,
-                std::uint32_t saat) {
+                std::uint32_t saat, int skala) {
     const double l = links + 1.5, r = rechts - 1.5;
     const double oben = gewaehlt ? 1.5 : 4.5;
     QPainterPath form;
@@ -210,14 +220,16 @@ void maleReiter(QPainter& p, int links, int rechts, const QString& text, bool ge
         licht.setColorAt(1, QColor(58, 50, 28));
     }
     p.fillPath(form, licht);
-    // grain over the face, lighter on the chosen tab
+    // grain over the face, lighter on the chosen tab, one dot per device pixel
     p.save();
     p.setClipPath(form);
-    for (int y = 0; y < streifenhoehe; ++y)
-        for (int x = links; x < rechts; ++x) {
-            const double n = fraktal(x / 20.0, y / 3.0, 3, saat) - 0.5;
+    p.resetTransform();
+    for (int py = 0; py < streifenhoehe * skala; ++py)
+        for (int px = links * skala; px < rechts * skala; ++px) {
+            const double n =
+                fraktal(logisch(px, skala) / 20.0, logisch(py, skala) / 3.0, 3, saat) - 0.5;
             p.setPen(n > 0 ? QColor(255, 250, 210, int(n * 70)) : QColor(0, 0, 0, int(-n * 70)));
-            p.drawPoint(x, y);
+            p.drawPoint(px, py);
         }
     p.restore();
     p.setPen(QPen(gewaehlt ? QColor(240, 214, 120) : QColor(150, 132, 80), 1));
@@ -241,15 +253,17 @@ void maleReiter(QPainter& p, int links, int rechts, const QString& text, bool ge
 
 } // namespace
 
-QImage maleReiterstreifen(int gewaehlt) {
-    QImage bild(panelbreite, streifenhoehe, QImage::Format_RGB32);
+QImage maleReiterstreifen(int gewaehlt, int skala) {
+    QImage bild(panelbreite * skala, streifenhoehe * skala, QImage::Format_RGB32);
     // the strip's ground is the black of the screen, darkened leather showing between tabs
-    for (int y = 0; y < streifenhoehe; ++y)
-        for (int x = 0; x < panelbreite; ++x) {
+    for (int py = 0; py < bild.height(); ++py)
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = logisch(px, skala), y = logisch(py, skala);
             const double n = rauschen(x * 0.5, y * 0.5, 41) * 14;
-            bild.setPixel(x, y, qRgb(klemme(10 + n), klemme(10 + n), klemme(4 + n / 2)));
+            bild.setPixel(px, py, qRgb(klemme(10 + n), klemme(10 + n), klemme(4 + n / 2)));
         }
     QPainter p(&bild);
+    skaliere(p, skala);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const int grenzen[] = {0, tessaron::reitergrenze1, tessaron::reitergrenze2, panelbreite};
@@ -257,55 +271,77 @@ QImage maleReiterstreifen(int gewaehlt) {
     // the chosen one last, so it stands in front
     for (int k : {0, 1, 2})
         if (k != gewaehlt)
-            maleReiter(p, grenzen[k], grenzen[k + 1], QString::fromUtf8(namen[k]), false, 60);
+            maleReiter(p, grenzen[k], grenzen[k + 1], QString::fromUtf8(namen[k]), false, 60,
+                       skala);
     maleReiter(p, grenzen[gewaehlt], grenzen[gewaehlt + 1], QString::fromUtf8(namen[gewaehlt]),
-               true, 61);
+               true, 61, skala);
     return bild;
 }
 
-QImage maleVertragspanel(int hoehe) {
-    return malePanel(hoehe, tessaron::vertragsoptionen, vertragslegende, 120, 71);
+QImage maleVertragspanel(int hoehe, int skala) {
+    return malePanel(hoehe, tessaron::vertragsoptionen, vertragslegende, 120, 71, skala);
 }
 
-QImage maleHandelspanel() {
-    return malePanel(panelhoehe, tessaron::handelsoptionen, handelslegende, 110, 73);
+QImage maleHandelspanel(int skala) {
+    return malePanel(panelhoehe, tessaron::handelsoptionen, handelslegende, 110, 73, skala);
 }
 
 bool maleDiplomatiebilder(const QString& ordner) {
-    return speichere(maleReiterstreifen(0), ordner + "/reiter_politik.bmp", "BMP") &&
-           speichere(maleVertragspanel(191), ordner + "/panel_politik.bmp", "BMP");
+    for (int skala : {1, 2})
+        if (!speichere(maleReiterstreifen(0, skala),
+                       dateiname(ordner, "reiter_politik", "bmp", skala), "BMP") ||
+            !speichere(maleVertragspanel(191, skala),
+                       dateiname(ordner, "panel_politik", "bmp", skala), "BMP"))
+            return false;
+    return true;
 }
 
 bool pruefeDiplomatiebilder(const QString& ordner) {
-    return pruefe(ordner + "/reiter_politik.bmp", QSize(panelbreite, streifenhoehe), true) &&
-           pruefe(ordner + "/panel_politik.bmp", QSize(panelbreite, 191), true);
+    for (int skala : {1, 2})
+        if (!pruefe(dateiname(ordner, "reiter_politik", "bmp", skala),
+                    QSize(panelbreite, streifenhoehe) * skala, true) ||
+            !pruefe(dateiname(ordner, "panel_politik", "bmp", skala),
+                    QSize(panelbreite, 191) * skala, true))
+            return false;
+    return true;
 }
 
 namespace {
+// The files of TesGraf/ without their ending ".bmp": the game reads these exact names.
 struct TesGrafDatei {
     const char* name;
     QSize groesse;
 };
 const TesGrafDatei tesgrafdateien[] = {
-    {"vertragfneu.bmp", {panelbreite, panelhoehe}},
-    {"politisches Abkommen.bmp", {panelbreite, streifenhoehe}},
-    {"handelfa.bmp", {panelbreite, panelhoehe}},
-    {"Handelsverträge.bmp", {panelbreite, streifenhoehe}},
-    {"Informationen.bmp", {panelbreite, streifenhoehe}},
+    {"vertragfneu", {panelbreite, panelhoehe}},
+    {"politisches Abkommen", {panelbreite, streifenhoehe}},
+    {"handelfa", {panelbreite, panelhoehe}},
+    {"Handelsverträge", {panelbreite, streifenhoehe}},
+    {"Informationen", {panelbreite, streifenhoehe}},
 };
 } // namespace
 
+// Writes each file and its twice-as-fine twin "name@2x.bmp" beside it.
 bool maleTesGraf(const QString& ordner) {
-    const QImage bilder[] = {maleVertragspanel(panelhoehe), maleReiterstreifen(0),
-                             maleHandelspanel(), maleReiterstreifen(1), maleReiterstreifen(2)};
-    for (std::size_t i = 0; i < std::size(bilder); ++i)
-        if (!speichere(bilder[i], ordner + "/" + QString::fromUtf8(tesgrafdateien[i].name), "BMP"))
-            return false;
+    for (int skala : {1, 2}) {
+        const QImage bilder[] = {maleVertragspanel(panelhoehe, skala), maleReiterstreifen(0, skala),
+                                 maleHandelspanel(skala), maleReiterstreifen(1, skala),
+                                 maleReiterstreifen(2, skala)};
+        for (std::size_t i = 0; i < std::size(bilder); ++i)
+            if (!speichere(
+                    bilder[i],
+                    dateiname(ordner, QString::fromUtf8(tesgrafdateien[i].name), "bmp", skala),
+                    "BMP"))
+                return false;
+    }
     return true;
 }
 
 bool pruefeTesGraf(const QString& ordner) {
-    for (const TesGrafDatei& d : tesgrafdateien)
-        if (!pruefe(ordner + "/" + QString::fromUtf8(d.name), d.groesse, true)) return false;
+    for (int skala : {1, 2})
+        for (const TesGrafDatei& d : tesgrafdateien)
+            if (!pruefe(dateiname(ordner, QString::fromUtf8(d.name), "bmp", skala),
+                        d.groesse * skala, true))
+                return false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "menus/politischekarte.h"
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
+#include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "platform/zugende.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace tessaron {
 
@@ -23,13 +26,17 @@ namespace {
 const QColor panelgrund(128, 128, 0);
 const QColor streifengrund(Qt::black);
 
-// Shows a picture file in a box over its back colour. A file that is missing or unreadable
-// leaves the box plainly empty, as does an empty path.
+// Shows a picture file in a box over its back colour, at the screen's pixel density: on a
+// fine screen its "@2x" twin if there is one, else the plain file enlarged. A file that is
+// missing or unreadable leaves the box plainly empty, as does an empty path.
 void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund) {
+    const int faktor = std::max(1, int(std::ceil(box->devicePixelRatioF() - 0.01)));
     QImage& bild = box->bild();
+    bild = QImage(box->size() * faktor, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
-    const QImage geladen = datei.isEmpty() ? QImage() : QImage(datei);
-    if (!geladen.isNull()) QPainter(&bild).drawImage(0, 0, geladen);
+    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(datei, faktor);
+    if (!geladen.isNull()) QPainter(&bild).drawPixmap(0, 0, geladen);
     box->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <qdrawutil.h>
 
 namespace tessaron {
@@ -31,19 +32,19 @@ class Ziehumriss : public QWidget {
 
 Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild)
     : QWidget(eltern), leinwand(std::move(bild)) {
-    setFixedSize(leinwand.size());
+    setFixedSize(groesse());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Bildflaeche::setBild(QImage neu) {
     leinwand = std::move(neu);
-    setFixedSize(leinwand.size() + QSize(2 * randbreite, 2 * randbreite));
+    setFixedSize(groesse() + QSize(2 * randbreite, 2 * randbreite));
     update();
 }
 
 void Bildflaeche::setRand(int breite) {
     randbreite = breite;
-    setFixedSize(leinwand.size() + QSize(2 * breite, 2 * breite));
+    setFixedSize(groesse() + QSize(2 * breite, 2 * breite));
     update();
 }
 
@@ -53,11 +54,18 @@ QRect Bildflaeche::umriss() const {
 
 void Bildflaeche::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QRect ziel = e->rect() & QRect(QPoint(randbreite, randbreite), leinwand.size());
-    p.drawImage(ziel, leinwand, ziel.translated(-randbreite, -randbreite));
+    const QRect ziel = e->rect() & QRect(QPoint(randbreite, randbreite), groesse());
+    const QRect quelle = ziel.translated(-randbreite, -randbreite);
+    const qreal d = leinwand.devicePixelRatio();
+    p.drawImage(QRectF(ziel), leinwand,
+                QRectF(QPointF(quelle.topLeft()) * d, QSizeF(quelle.size()) * d));
     if (randbreite > 0) {
         qDrawShadePanel(&p, rect(), palette(), true, randbreite);
     }
+}
+
+QPoint Bildflaeche::pixelUnter(QPointF ort) {
+    return {int(std::floor(ort.x())), int(std::floor(ort.y()))};
 }
 
 void Bildflaeche::mousePressEvent(QMouseEvent* e) {
@@ -70,8 +78,8 @@ void Bildflaeche::mousePressEvent(QMouseEvent* e) {
         ziehbild->update();
         return;
     }
-    const QPoint p = imBild(e->position().toPoint());
-    if (mausGedrueckt && leinwand.rect().contains(p))
+    const QPoint p = imBild(e->position());
+    if (mausGedrueckt && QRect(QPoint(), groesse()).contains(p))
         mausGedrueckt(e->button(), p); // not the border
 }
 
@@ -82,7 +90,7 @@ void Bildflaeche::mouseMoveEvent(QMouseEvent* e) {
         ziehbild->update();
         return;
     }
-    if (mausBewegt) mausBewegt(e->buttons(), imBild(e->position().toPoint()));
+    if (mausBewegt) mausBewegt(e->buttons(), imBild(e->position()));
 }
 
 void Bildflaeche::mouseReleaseEvent(QMouseEvent*) {

@@ -1,7 +1,9 @@
 #pragma once
 // A picture box whose drawing persists: it only shows its image, and the mouse reports the
 // pixel under the pointer. Optionally a sunken border, and the automatic drag mode that
-// drags the box's outline while a button is held (nothing accepts the drop).
+// drags the box's outline while a button is held (nothing accepts the drop). The image may
+// be finer than the box (its device pixel ratio above 1); the box keeps the design's size
+// and the mouse reports design pixels.
 
 #include <QImage>
 #include <QPointer>
@@ -32,6 +34,10 @@ class Bildflaeche : public QWidget {
     // Pointer moves over the image (with mouse tracking on), not while dragging.
     std::function<void(Qt::MouseButtons, QPoint)> mausBewegt;
 
+    // The design pixel under a pointer position: its whole part, never rounded, so a point
+    // on a fine screen lands in the same pixel as on a plain one.
+    static QPoint pixelUnter(QPointF ort);
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -39,7 +45,9 @@ class Bildflaeche : public QWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
-    QPoint imBild(QPoint p) const { return p - QPoint(randbreite, randbreite); }
+    QPoint imBild(QPointF p) const { return pixelUnter(p) - QPoint(randbreite, randbreite); }
+    // The image's size in design pixels.
+    QSize groesse() const { return leinwand.deviceIndependentSize().toSize(); }
     QImage leinwand;
     int randbreite = 0;
     std::optional<QPoint> ziehstart; // global position of the press that began a drag
