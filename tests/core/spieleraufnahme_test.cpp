@@ -102,6 +102,28 @@ TEST_F(Aufnahme, RegierungNurWennDerTextEinenNamenTraegt) {
     EXPECT_EQ(m.spielerfarbe(2), 5);
 }
 
+// The selector's value is stored only when the caption beside it names one of the first six
+// forms, exactly; any other caption leaves the player's earlier form as it was.
+TEST_F(Aufnahme, RegierungOhneNamenWirdNichtGespeichert) {
+    struct Fall {
+        const char* text;
+        int wahl;
+        int erwartet;
+    } faelle[] = {
+        {"Monarchie", 3, 3}, {"Demokratie", 4, 4}, {"", 4, 7},
+        {"anarchie", 1, 7},  {"Anarchie ", 1, 7},  {"Kommunismus", 5, 7},
+        {"Ökotopie", 2, 7},  {"Diktatur", 2, 7},   {"Republik", 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        m.regierungsform(2) = 7; // an earlier value that must survive a refusal
+        Spielereingaben e = gut();
+        e.regierung = f.wahl;
+        e.regierungstext = QString::fromUtf8(f.text);
+        EXPECT_FALSE(spielerpruefen(m, 2, e)) << f.text; // the player is still accepted
+        EXPECT_EQ(m.regierungsform(2), f.erwartet) << f.text;
+    }
+}
+
 TEST_F(Aufnahme, AufnahmeSetztKasseUndLandname) {
     Zufall z;
     z.festeSaat(1);

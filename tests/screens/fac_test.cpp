@@ -116,6 +116,28 @@ TEST_F(Spezifikation, RegierungUeberFuenfZeigtRepublik) {
     EXPECT_EQ(m.regierungsform(1), 5);
 }
 
+// The form is read from the caption beside the selector: a caption that names no form
+// stores none, though the player is accepted.
+TEST_F(Spezifikation, RegierungOhneNamenImTextWirdNichtGespeichert) {
+    starten(3); // stays on this screen: a title line needs a stored form
+    s->VScroll1->setValue(3);
+    s->regie->setText("");
+    m.spielerstaat(1) = 3;
+    bestaetigen();
+    ASSERT_TRUE(meldungen.empty());
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(m.regierungsform(1), 0);
+    s->VScroll1->setValue(2);
+    s->regie->setText("Theokratie"); // a name stores the selector's value, not the name's
+    m.spielerstaat(2) = 4;
+    tippen(s->spielername, "Zweiter");
+    tippen(s->spielerland, "Zweitland");
+    s->VScroll2->setValue(2);
+    bestaetigen();
+    ASSERT_TRUE(meldungen.empty());
+    EXPECT_EQ(m.regierungsform(2), 2);
+}
+
 TEST_F(Spezifikation, FarbwahlFaerbtUndSperrtVergebeneFarben) {
     starten(2);
     s->VScroll2->setValue(9);

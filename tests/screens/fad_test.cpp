@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcutEvent>
+#include <QWheelEvent>
+#include <set>
 
 using namespace tessaron;
 
@@ -111,6 +114,60 @@ TEST_F(Kartenschirm, EingabenWaehrendDerErzeugungBleibenOhneWirkung) {
     EXPECT_EQ(m.neuekarte, wahr);
     EXPECT_TRUE(k->Label1->text().startsWith("Landfelder:"));
     EXPECT_FALSE(k->erzeugtGerade());
+}
+
+// Another window of the program that notes the kinds of event reaching it.
+struct Horcher : QWidget {
+    std::multiset<QEvent::Type> erhalten;
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::Paint) erhalten.insert(e->type());
+        return QWidget::event(e);
+    }
+    // Every kind of input a player can give, and one event that is no input.
+    void allesSenden() {
+        erhalten.clear();
+        QTest::mousePress(this, Qt::LeftButton);
+        QTest::mouseRelease(this, Qt::LeftButton);
+        QTest::mouseDClick(this, Qt::LeftButton);
+        QTest::keyPress(this, Qt::Key_A);
+        QTest::keyRelease(this, Qt::Key_A);
+        QWheelEvent rad({5, 5}, {5, 5}, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(this, &rad);
+        QShortcutEvent kurz(QKeySequence("Ctrl+N"), 1);
+        QApplication::sendEvent(this, &kurz);
+        QEvent eigenes(QEvent::User);
+        QApplication::sendEvent(this, &eigenes);
+    }
+};
+
+TEST_F(Kartenschirm, WaehrendDieKarteWaechstErreichtKeineEingabeIrgendeinFenster) {
+    const std::set<QEvent::Type> eingaben{
+        QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+        QEvent::KeyPress,         QEvent::KeyRelease,         QEvent::Wheel,
+        QEvent::Shortcut};
+    auto nurEingaben = [&](const std::multiset<QEvent::Type>& alle) {
+        std::multiset<QEvent::Type> n;
+        for (QEvent::Type t : alle)
+            if (eingaben.count(t) || t == QEvent::User) n.insert(t);
+        return n;
+    };
+    Horcher horcher;
+    horcher.setGeometry(900, 0, 40, 40);
+    horcher.show();
+    std::multiset<QEvent::Type> waehrenddessen;
+    int rueckgabe = 0;
+    k->zwischendurch = [&] {
+        if (rueckgabe++ != 100) return;
+        horcher.allesSenden();
+        waehrenddessen = nurEingaben(horcher.erhalten);
+    };
+    QTest::mouseClick(k->Command2, Qt::LeftButton);
+    ASSERT_EQ(rueckgabe, 240);
+    EXPECT_EQ(waehrenddessen, std::multiset<QEvent::Type>{QEvent::User});
+    horcher.allesSenden(); // once the map stands, the same input arrives again
+    std::multiset<QEvent::Type> danach(eingaben.begin(), eingaben.end());
+    danach.insert(QEvent::User);
+    EXPECT_EQ(nurEingaben(horcher.erhalten), danach);
 }
 
 TEST_F(Kartenschirm, ErsterBesuchZeichnetRahmenUndLandWeiss) {
