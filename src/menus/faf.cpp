@@ -41,11 +41,11 @@ void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund) {
 }
 
 Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QColor& grund,
-                     std::function<void(int, int)> maus) {
+                     const char* zeigt, std::function<void(int, int)> maus) {
     const QRect r = ort.pixel();
     QImage bild(r.size(), QImage::Format_RGB32);
     bild.fill(grund);
-    auto* box = new Bildflaeche(eltern, bild);
+    auto* box = new Bildflaeche(eltern, bild, QString::fromUtf8(zeigt));
     box->setObjectName(name);
     box->move(r.topLeft());
     box->mausGedrueckt = [maus](Qt::MouseButton, QPoint p) { maus(p.x(), p.y()); };
@@ -66,7 +66,7 @@ faf::faf(Bildschirme& b)
     Label1 = label(this, "Label1", {0, 0, 12000, 450}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
     Picture1 = bildbox(this, "Picture1", {150, 600, 9360, 5850}, QColor(meerfarbe),
-                       [this](int x, int y) { Picture1_MouseDown(x, y); });
+                       "Politische Karte", [this](int x, int y) { Picture1_MouseDown(x, y); });
     Label13 = label(
         this, "Label13", {1305, 6525, 3300, 300}, QString::fromUtf8("Diplomatische Verträge mit"),
         {{"Bookman Old Style", 12, false, false, true}, Qt::black, Qt::white, Qt::AlignCenter});
@@ -75,8 +75,9 @@ faf::faf(Bildschirme& b)
     Label4 = label(this, "Label4", {8400, 6480, 2535, 375}, "Label4",
                    {{"Times New Roman", 12, false, false, true}, Qt::white});
     Picture3 = bildbox(this, "Picture3", {150, 6825, 9360, 375}, streifengrund,
+                       "Reiter: Politische Abkommen, Handelsverträge, Informationen",
                        [this](int x, int y) { Picture3_MouseDown(x, y); });
-    Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund,
+    Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, "Optionen",
                        [this](int x, int y) { Picture2_MouseDown(x, y); });
     // The design's first pictures: the political tab, until a tab is chosen.
     bildLaden(Picture3, ":/bilder/reiter_politik.bmp", streifengrund);

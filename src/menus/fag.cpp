@@ -39,10 +39,8 @@ fag::fag(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug - Menü Han
                    {{"Papyrus", 14.25, false, true}, Qt::black, {}, Qt::AlignCenter});
     Label2 = label(this, "Label2", {120, 600, 2295, 255}, "Vorhandene Staaten",
                    {{"MS Sans Serif", 8.25}, Qt::black, {}, Qt::AlignCenter});
-    List1 = new QListWidget(this);
-    List1->setObjectName("List1");
-    List1->setGeometry(Twips{120, 960, 2295, 6495}.pixel());
-    List1->setFont(schrift({"MS Sans Serif", 8.25}));
+    List1 = liste(this, "List1", {120, 960, 2295, 6495},
+                  {{"MS Sans Serif", 8.25}, Qt::black, Qt::white}, Label2->text());
 
     std::vector<QPushButton*> k;
     for (const Zeilenknopf& z : zeile)

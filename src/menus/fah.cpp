@@ -23,9 +23,10 @@ const QColor hellgrau(0xE0, 0xE0, 0xE0);
 const QColor grau(0xC0, 0xC0, 0xC0);
 
 // A light grey list; the first three line up their number columns in a fixed-width font.
-QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool festeBreite) {
+QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool festeBreite,
+                          const QLabel* ueberschrift) {
     const Schrift s = festeBreite ? Schrift{"Courier", 9.75} : formschrift;
-    return liste(eltern, name, ort, {s, Qt::black, hellgrau});
+    return liste(eltern, name, ort, {s, Qt::black, hellgrau}, ueberschrift->text());
 }
 
 } // namespace
@@ -58,19 +59,20 @@ void fah::beschriftungenAnlegen() {
         label(this, "Label11", {1320, 6240, 2655, 375}, "Im Moment wird erfunden: ", grauflaeche);
     Label6 = label(this, "Label6", {3960, 6240, 2655, 375}, "", grauflaeche);
     Label7 = label(this, "Label7", {1320, 6600, 2655, 375}, "Status: ", grauflaeche);
-    Shape1 = rechteck(this, "Shape1", {3975, 6600, 15, 375}, QColor(255, 0, 0));
+    Shape1 =
+        rechteck(this, "Shape1", {3975, 6600, 15, 375}, QColor(255, 0, 0), "Forschungsfortschritt");
     Label10 = label(this, "Label10", {2400, 7320, 2295, 495}, "", {formschrift, Qt::white});
 }
 
 void fah::listenAnlegen() {
-    List0 = technikliste(this, "List0", {120, 1920, 2535, 3960}, true);
-    List1 = technikliste(this, "List1", {2640, 1920, 4695, 3960}, true);
+    List0 = technikliste(this, "List0", {120, 1920, 2535, 3960}, true, Label2);
+    List1 = technikliste(this, "List1", {2640, 1920, 4695, 3960}, true, Label4);
     List1->setToolTip(QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
     List1->viewport()->setCursor(Qt::PointingHandCursor);
-    List2 = technikliste(this, "List2", {7320, 1920, 4215, 3960}, true);
+    List2 = technikliste(this, "List2", {7320, 1920, 4215, 3960}, true, Label3);
     List2->addItem("List2");
-    List3 = technikliste(this, "List3", {7440, 6360, 1815, 1200}, false);
-    List4 = technikliste(this, "List4", {9240, 6360, 1815, 1200}, false);
+    List3 = technikliste(this, "List3", {7440, 6360, 1815, 1200}, false, Label13);
+    List4 = technikliste(this, "List4", {9240, 6360, 1815, 1200}, false, Label9);
     connect(List1, &QListWidget::itemDoubleClicked, this, &fah::List1_DblClick);
     connect(List2, &QListWidget::itemClicked, this, &fah::List2_Click);
 }

@@ -1,5 +1,7 @@
 #include "platform/aufdownwahl.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <algorithm>
 
@@ -12,6 +14,9 @@ AufDownWahl::AufDownWahl(QWidget* eltern, int oben_, int unten_, int wert_)
     pfeilRunter->setArrowType(Qt::DownArrow);
     pfeilHoch->setObjectName("hoch");
     pfeilRunter->setObjectName("runter");
+    pfeilHoch->setAccessibleName("Pfeil nach oben");
+    pfeilRunter->setAccessibleName("Pfeil nach unten");
+    setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* b : {pfeilHoch, pfeilRunter}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
@@ -31,10 +36,45 @@ void AufDownWahl::schritt(int richtung) {
     setValue(wert + richtung);
 }
 
+void AufDownWahl::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        pfeilHoch->click();
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        pfeilRunter->click();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+// With the focus, the arrows stand inside a frame in the highlight colour.
+void AufDownWahl::anordnen() {
+    const QRect innen = hasFocus() ? rect().adjusted(2, 2, -2, -2) : rect();
+    const int h = innen.height() / 2;
+    pfeilHoch->setGeometry(innen.x(), innen.y(), innen.width(), h);
+    pfeilRunter->setGeometry(innen.x(), innen.y() + h, innen.width(), innen.height() - h);
+}
+
 void AufDownWahl::resizeEvent(QResizeEvent*) {
-    const int h = height() / 2;
-    pfeilHoch->setGeometry(0, 0, width(), h);
-    pfeilRunter->setGeometry(0, h, width(), height() - h);
+    anordnen();
+}
+
+void AufDownWahl::focusInEvent(QFocusEvent*) {
+    anordnen();
+    update();
+}
+
+void AufDownWahl::focusOutEvent(QFocusEvent*) {
+    anordnen();
+    update();
+}
+
+void AufDownWahl::paintEvent(QPaintEvent*) {
+    if (hasFocus()) QPainter(this).fillRect(rect(), palette().color(QPalette::Highlight));
 }
 
 } // namespace tessaron

@@ -30,8 +30,9 @@ class Ziehumriss : public QWidget {
     }
 };
 
-Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild)
+Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild, const QString& zeigt)
     : QWidget(eltern), leinwand(std::move(bild)) {
+    setAccessibleName(zeigt);
     setFixedSize(groesse());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

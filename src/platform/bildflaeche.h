@@ -3,7 +3,8 @@
 // pixel under the pointer. Optionally a sunken border, and the automatic drag mode that
 // drags the box's outline while a button is held (nothing accepts the drop). The image may
 // be finer than the box (its device pixel ratio above 1); the box keeps the design's size
-// and the mouse reports design pixels.
+// and the mouse reports design pixels. zeigt names
+// what it shows, for screen readers.
 
 #include <QImage>
 #include <QPointer>
@@ -18,7 +19,7 @@ class Ziehumriss;
 class Bildflaeche : public QWidget {
     Q_OBJECT
   public:
-    Bildflaeche(QWidget* eltern, QImage bild);
+    Bildflaeche(QWidget* eltern, QImage bild, const QString& zeigt = {});
     QImage& bild() { return leinwand; }
     // A new image of the same size keeps the box's size; another size resizes it.
     void setBild(QImage neu);

@@ -24,6 +24,7 @@ void Formular::anzeigen() {
     if (!istGeladen) {
         istGeladen = true;
         zentrieren();
+        tabfolgeSetzen();
         Form_Load();
     }
     show();
@@ -37,6 +38,15 @@ void Formular::zentrieren() {
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
     move(s->availableGeometry().center() - rect().center());
+}
+
+void Formular::tabfolgeSetzen() {
+    QWidget* vorher = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (vorher) setTabOrder(vorher, w);
+        vorher = w;
+    }
 }
 
 void Formular::setzeStandardknopf(QPushButton* knopf) {

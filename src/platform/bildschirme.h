@@ -42,6 +42,9 @@ class Formular : public QWidget {
 
   private:
     void zentrieren();
+    // Tab runs through the controls in the design's order, which is the order the screen
+    // built them in, whatever was reparented or shown since.
+    void tabfolgeSetzen();
     bool istGeladen = false;
     QPushButton* standardknopf = nullptr;
 };

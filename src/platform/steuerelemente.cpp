@@ -6,7 +6,9 @@
 #include "state/texte.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -59,6 +61,25 @@ class EinpassenVorDemMalen : public QObject {
     }
 };
 
+// The old list box from the keyboard: a new row chosen with the arrow keys is a click on it,
+// Enter on the chosen row a double-click.
+class Liste : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QListWidgetItem* vorher = currentItem();
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter && vorher) {
+            emit itemDoubleClicked(vorher);
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+        if (currentItem() && currentItem() != vorher) emit itemClicked(currentItem());
+    }
+};
+
 void platzieren(QWidget* w, const QString& name, Twips ort, const Schrift& s) {
     w->setObjectName(name);
     w->setGeometry(ort.pixel());
@@ -82,6 +103,7 @@ QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QStrin
                    const Aussehen& a) {
     auto* k = new Knopf(text, eltern);
     platzieren(k, name, ort, a.schrift);
+    k->setAutoDefault(true); // Enter presses the button that has the focus
     // A face in the design's colour with a light bevel; the text colour comes from the palette.
     const QColor flaeche = a.hintergrund.isValid() ? a.hintergrund : QColor(212, 208, 200);
     k->setStyleSheet(QStringLiteral("QPushButton { background-color: %1;"
@@ -100,17 +122,32 @@ QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QStrin
     return k;
 }
 
-QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild) {
+QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild,
+                       const QString& zeigt) {
     auto* k = new Bildknopf(eltern, bild);
     k->setObjectName(name);
+    k->setAccessibleName(zeigt);
     k->setGeometry(ort.pixel());
     k->setFocusPolicy(Qt::NoFocus);
     return k;
 }
 
-QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a) {
-    auto* l = new QListWidget(eltern);
+QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
+                    const Aussehen& a, QLabel* beschriftung) {
+    auto* f = new QLineEdit(text, eltern);
+    platzieren(f, name, ort, a.schrift);
+    f->setFrame(a.rahmen);
+    farben(f, a.hintergrund, a.farbe);
+    beschriftung->setBuddy(f);
+    f->setAccessibleName(beschriftung->text());
+    return f;
+}
+
+QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a,
+                   const QString& beschriftung) {
+    auto* l = new Liste(eltern);
     platzieren(l, name, ort, a.schrift);
+    l->setAccessibleName(beschriftung);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setUniformItemSizes(true);
@@ -119,18 +156,21 @@ QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Ausseh
     return l;
 }
 
-QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung) {
+QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,
+                  const QString& zeigt) {
     auto* r = new QWidget(eltern);
     r->setObjectName(name);
+    r->setAccessibleName(zeigt);
     r->setGeometry(ort.pixel());
     farben(r, fuellung, fuellung);
     return r;
 }
 
-AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten,
-                     int wert) {
+AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten, int wert,
+                     const QString& beschriftung) {
     auto* w = new AufDownWahl(eltern, oben, unten, wert);
     w->setObjectName(name);
+    w->setAccessibleName(beschriftung);
     w->setGeometry(ort.pixel());
     return w;
 }

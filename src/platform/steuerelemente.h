@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -35,14 +36,23 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
               const Aussehen& a);
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                    const Aussehen& a);
-// A button whose face is a picture.
-QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild);
-// A list box; rows are plain texts, one selected at a time.
-QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a);
-// A borderless filled rectangle, as the design's shapes.
-QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung);
-AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten,
-                     int wert);
+// A button whose face is a picture; zeigt names what the picture shows, for screen readers.
+QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QString& bild,
+                       const QString& zeigt);
+// A text box, read out under the caption of the label that stands before it.
+QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
+                    const Aussehen& a, QLabel* beschriftung);
+// A list box; rows are plain texts, one selected at a time. From the keyboard, moving the
+// selection clicks the row and Enter double-clicks it, as the old list boxes did.
+QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a,
+                   const QString& beschriftung);
+// A borderless filled rectangle, as the design's shapes; zeigt names what it shows, if a
+// player reads it.
+QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,
+                  const QString& zeigt = {});
+// An up/down selector, read out as beschriftung.
+AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten, int wert,
+                     const QString& beschriftung);
 // Back and text colour of a control, as the design's BackColor / ForeColor.
 void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift);
 // Design names of control arrays: "Label1(3)".

@@ -16,8 +16,10 @@ faa::faa(Bildschirme& b) : Formular(b, "Tessaron - The Game", 12000, 9000) {
     hintergrund->setObjectName("Hintergrund");
     hintergrund->setGeometry(0, 0, width(), height());
 
-    Command2 = bildknopf(this, "Command2", {1000, 4200, 4000, 600}, ":/bilder/command2.bmp");
-    Command1 = bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp");
+    Command2 = bildknopf(this, "Command2", {1000, 4200, 4000, 600}, ":/bilder/command2.bmp",
+                         "Neues Spiel");
+    Command1 =
+        bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp", "Optionen");
     Label3 = label(this, "Label3", {0, 1560, 12000, 975}, "Alpha-Status",
                    {{"Papyrus", 27.75, true}, QColor(0, 0, 128), {}, Qt::AlignHCenter});
     Label2 = label(this, "Label2", {4200, 6600, 3600, 2295},

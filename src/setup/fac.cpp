@@ -40,20 +40,18 @@ void fac::eingabefelder() {
                            "Name des Regenten:", {gross, hellgrau});
     LblLandname = label(this, "LblLandname", {2625, 2250, 3750, 450},
                         "Name des Staates:", {gross, Qt::white});
-    auto feld = [this](const char* name, int y, const char* text, const char* tipp) {
-        auto* f = new QLineEdit(text, this);
-        f->setObjectName(name);
-        f->setGeometry(Twips{6375, y, 3000, 510}.pixel());
-        f->setFont(schrift(gross));
+    auto feld = [this](const char* name, int y, const char* text, const char* tipp,
+                       QLabel* beschriftung) {
+        auto* f =
+            textfeld(this, name, {6375, y, 3000, 510}, text, {gross, hellgrau, navy}, beschriftung);
         f->setValidator(new Namenspruefer(12, f));
         f->setToolTip(QString::fromUtf8(tipp));
-        f->setFrame(false);
-        farben(f, navy, hellgrau);
         return f;
     };
-    spielername = feld("spielername", 1500, "Mustermann", "Geben Sie hier Ihren Namen ein.");
-    spielerland =
-        feld("spielerland", 2250, "Musterland", "Geben Sie hier den Namen Ihres Landes ein.");
+    spielername =
+        feld("spielername", 1500, "Mustermann", "Geben Sie hier Ihren Namen ein.", LblSpielername);
+    spielerland = feld("spielerland", 2250, "Musterland",
+                       "Geben Sie hier den Namen Ihres Landes ein.", LblLandname);
 }
 
 void fac::auswahlfelder() {
@@ -61,11 +59,11 @@ void fac::auswahlfelder() {
                               "Regierungsform:", {gross, Qt::white});
     regie = label(this, "regie", {6375, 3000, 2700, 450}, "Anarchie",
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
-    VScroll1 = aufdown(this, "VScroll1", {9075, 3000, 300, 450}, 1, 12, 1);
+    VScroll1 = aufdown(this, "VScroll1", {9075, 3000, 300, 450}, 1, 12, 1, "Regierungsform");
     LblFarbe = label(this, "LblFarbe", {2625, 3750, 3750, 450}, "Farbe:", {gross, Qt::white});
     farbe = label(this, "farbe", {6375, 3750, 2700, 450}, "Blau",
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
-    VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1);
+    VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1, "Farbe");
     connect(VScroll1, &AufDownWahl::Change, this, &fac::VScroll1_Change);
     connect(VScroll2, &AufDownWahl::Change, this, &fac::VScroll2_Change);
 }

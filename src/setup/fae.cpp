@@ -96,7 +96,8 @@ void fae::kategorieAnlegen(int k) {
         anzahlen[u(k - 1)].push_back(
             label(this, feldname("l" + nr, i), {kat.x + 1950, y, 525, 300}, "0", rechts));
         const int x = k == 2 ? 5520 : kat.x + 2550;
-        AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0);
+        AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0,
+                                 QString::fromUtf8(kat.typen[u(i)]));
         connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
         zaehler[u(k - 1)].push_back(w);
     }

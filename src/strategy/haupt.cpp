@@ -60,9 +60,9 @@ void haupt::kartenfenster() {
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(Twips{150, 750, 9600, 6000}.pixel());
     farben(Frame1, kartenblau, Qt::white);
-    Picture1 = new Bildflaeche(Frame1, leeresWeltbild());
+    Picture1 = new Bildflaeche(Frame1, leeresWeltbild(), "Strategische Karte");
     Picture1->setObjectName("Picture1");
-    Picture2 = new Bildflaeche(Frame1, leeresWeltbild());
+    Picture2 = new Bildflaeche(Frame1, leeresWeltbild(), "Strategische Karte");
     Picture2->setObjectName("Picture2");
     for (Bildflaeche* bild : {Picture1, Picture2}) {
         bild->automatischesZiehen = true;
@@ -80,7 +80,7 @@ void haupt::minimap() {
     QImage bild(ort.width() - 2 * minimaprand, ort.height() - 2 * minimaprand,
                 QImage::Format_RGB32);
     bild.fill(knopfflaeche);
-    Picture3 = new Bildflaeche(this, bild);
+    Picture3 = new Bildflaeche(this, bild, QString::fromUtf8("Übersichtskarte"));
     Picture3->setObjectName("Picture3");
     Picture3->setRand(minimaprand);
     Picture3->move(ort.topLeft());

@@ -16,7 +16,7 @@
 namespace tessaron {
 
 fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
-    flaeche = new Bildflaeche(this, neuesKartenbild());
+    flaeche = new Bildflaeche(this, neuesKartenbild(), "Weltkarte");
     flaeche->setObjectName("Karte");
     flaeche->mausGedrueckt = [this](Qt::MouseButton, QPoint p) { Form_MouseDown(p.x(), p.y()); };
     const Aussehen knopfart{{"MS Sans Serif", 8.25}, Qt::black};
