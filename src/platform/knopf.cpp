@@ -27,6 +27,11 @@ void Knopf::paintEvent(QPaintEvent*) {
     }
     p.setFont(f);
     p.drawText(innen, art, text);
+    // The button the keyboard would press wears a dotted frame inside its bevel.
+    if (hasFocus()) {
+        p.setPen(QPen(p.pen().color(), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 }
 
 } // namespace tessaron

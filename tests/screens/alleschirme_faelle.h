@@ -472,6 +472,17 @@ TEST_F(Tastatur, WissenschaftListenMitPfeilenUndEnter) {
     EXPECT_NE(w.List4->item(0)->text(), erste);
 }
 
+// The button that the keyboard would press can be told from the others.
+TEST_F(Tastatur, FokussierterKnopfSichtbar) {
+    karteZeigen(*b);
+    fad& k = aktiv(schirm<fad>());
+    const QImage ohne = k.Command1->grab().toImage();
+    taste(k, "Command1", Qt::Key_Shift);
+    EXPECT_NE(k.Command1->grab().toImage(), ohne);
+    QTest::keyClick(k.Command1, Qt::Key_Tab);
+    EXPECT_EQ(k.Command1->grab().toImage(), ohne);
+}
+
 TEST_F(Tastatur, ZugendeMitEnter) {
     fzz& z = aktiv(b->zeigen<fzz>());
     taste(z, "Command1", Qt::Key_Return);
