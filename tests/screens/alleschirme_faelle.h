@@ -429,6 +429,13 @@ TEST_F(Tastatur, EinheitenMitPfeilenUndEnter) {
     EXPECT_EQ(m.staatskasse(1), 150 - 13);
 }
 
+TEST_F(Tastatur, KarteKnoepfeMitEnter) {
+    haupt& h = aktiv(b->zeigen<haupt>());
+    taste(h, "Command3", Qt::Key_Return);
+    EXPECT_TRUE(sichtbar<fah>());
+    EXPECT_FALSE(h.isVisible());
+}
+
 TEST_F(Tastatur, DiplomatieKnoepfeMitEnter) {
     faf& d = aktiv(b->zeigen<faf>());
     taste(d, "Command2", Qt::Key_Return);
