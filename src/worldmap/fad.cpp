@@ -63,20 +63,7 @@ void fad::kartengenerator() {
 }
 
 bool fad::eventFilter(QObject* o, QEvent* e) {
-    if (laeuft) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::Shortcut:
-            return true;
-        default:
-            break;
-        }
-    }
+    if (laeuft && Eingabewaechter::istEingabe(e)) return true;
     return QWidget::eventFilter(o, e);
 }
 
