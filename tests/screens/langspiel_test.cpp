@@ -19,8 +19,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cstddef>
 #include <iostream>
 #include <random>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime exports this; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace tessaron;
 
@@ -40,6 +46,16 @@ long residentKb() {
     for (const QByteArray& zeile : f.readAll().split('\n'))
         if (zeile.startsWith("VmRSS:")) return zeile.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// The memory that must stay flat, in kB. Under AddressSanitizer resident memory also holds the
+// quarantine of freed blocks, which fills for a long while; there the live heap is what counts.
+long gehaltenKb() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+    return residentKb();
+#endif
 }
 
 struct Spieler {
@@ -172,7 +188,7 @@ TEST_F(Langspiel, TausendZuegeMitForschung) {
     const std::vector<int> start = andere();
 
     const int zuege = zugzahl();
-    long rss10 = 0;
+    long rss10 = 0, gehalten10 = 0;
     for (int zug = 1; zug <= zuege; ++zug) {
         const bool frei =
             m.akterfindung(1) == 0 && (!b->vorhanden<fah>() || schirm<fah>().List1->count() > 0);
@@ -192,7 +208,10 @@ TEST_F(Langspiel, TausendZuegeMitForschung) {
         QCoreApplication::processEvents();
         pruefen(zug);
         ASSERT_FALSE(HasFatalFailure()) << "Zug " << zug;
-        if (zug == 10) rss10 = residentKb();
+        if (zug == 10) {
+            rss10 = residentKb();
+            gehalten10 = gehaltenKb();
+        }
     }
     EXPECT_EQ(andere(), start);
     EXPECT_GT(erfindungen,
@@ -203,7 +222,7 @@ TEST_F(Langspiel, TausendZuegeMitForschung) {
               << " kB, " << erfindungen << " technologies invented\n";
     RecordProperty("rss_zug10_kb", static_cast<int>(rss10));
     RecordProperty("rss_ende_kb", static_cast<int>(rssEnde));
-    EXPECT_LT(rssEnde - rss10, 50 * 1024) << "memory grows with the turns";
+    EXPECT_LT(gehaltenKb() - gehalten10, 50 * 1024) << "memory grows with the turns";
 }
 
 } // namespace
