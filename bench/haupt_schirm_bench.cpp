@@ -1,5 +1,6 @@
 // One scroll tick of the strategic map on the offscreen platform: moving both pictures and
-// the frames, then painting the 640 x 400 window into an image.
+// the frames, then painting the 640 x 400 window into an image. Run with QT_SCALE_FACTOR=2
+// for a fine screen.
 #include "platform/bildschirme.h"
 #include "state/zufall.h"
 #include "strategy/haupt.h"
@@ -30,8 +31,11 @@ void BM_Scrolltakt(benchmark::State& state) {
     Bildschirme schirme(m, zufall);
     haupt& h = schirme.zeigen<haupt>();
     m.scrollrichtung(static_cast<int>(state.range(0))) = wahr;
-    // Rendering into an image forces the whole paint, which the offscreen window may skip.
-    QImage ziel(h.Frame1->size(), QImage::Format_RGB32);
+    // Rendering into an image forces the whole paint, which the offscreen window may skip. The
+    // image has the window's ratio, so with QT_SCALE_FACTOR=2 the view is painted finely.
+    const qreal dpr = h.devicePixelRatioF();
+    QImage ziel(h.Frame1->size() * dpr, QImage::Format_RGB32);
+    ziel.setDevicePixelRatio(dpr);
     h.Frame1->render(&ziel);
     for (auto _ : state) {
         h.Timer1_Timer();

@@ -3,7 +3,7 @@
 // Usage: malen <zielordner>          writes titel.jpg, command2.bmp, command1.bmp, their
 //                                    twice-as-fine twins titel@2x.jpg, command2@2x.bmp, ...,
 //                                    the diplomacy screen's first tab strip and option panel
-//                                    and kachelbogen.bmp
+//                                    and kachelbogen.bmp with its twin kachelbogen@2x.bmp
 //        malen --pruefen <ordner>    only checks the files that are there
 //        malen --tesgraf <ordner>    writes the picture files the game reads at run time
 //        malen --tesgraf-pruefen <ordner>
@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     if (tesgrafPruefen) return pruefeTesGraf(ordner) ? 0 : 1;
     if (nurPruefen)
         return pruefeTitelbilder(ordner) && pruefeDiplomatiebilder(ordner) &&
-                       pruefe(ordner + "/kachelbogen.bmp", QSize(1890, 60), true)
+                       pruefe(ordner + "/kachelbogen.bmp", QSize(1890, 60), true) &&
+                       pruefe(ordner + "/kachelbogen@2x.bmp", QSize(3780, 120), true)
                    ? 0
                    : 1;
     if (!QDir().mkpath(ordner)) {
@@ -257,7 +258,8 @@ int main(int argc, char** argv) {
         if (!ok) return 1;
     }
     return maleDiplomatiebilder(ordner) &&
-                   speichere(maleKachelbogen(), ordner + "/kachelbogen.bmp", "BMP")
+                   speichere(maleKachelbogen(), ordner + "/kachelbogen.bmp", "BMP") &&
+                   speichere(maleKachelbogen(2), ordner + "/kachelbogen@2x.bmp", "BMP")
                ? 0
                : 1;
 }

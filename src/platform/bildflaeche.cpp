@@ -58,8 +58,16 @@ void Bildflaeche::paintEvent(QPaintEvent* e) {
     const QRect ziel = e->rect() & QRect(QPoint(randbreite, randbreite), groesse());
     const QRect quelle = ziel.translated(-randbreite, -randbreite);
     const qreal d = leinwand.devicePixelRatio();
-    p.drawImage(QRectF(ziel), leinwand,
-                QRectF(QPointF(quelle.topLeft()) * d, QSizeF(quelle.size()) * d));
+    if (feinMalen && devicePixelRatioF() > d) {
+        p.save();
+        p.setClipRect(ziel);
+        p.translate(randbreite, randbreite);
+        feinMalen(p, quelle);
+        p.restore();
+    } else {
+        p.drawImage(QRectF(ziel), leinwand,
+                    QRectF(QPointF(quelle.topLeft()) * d, QSizeF(quelle.size()) * d));
+    }
     if (randbreite > 0) {
         qDrawShadePanel(&p, rect(), palette(), true, randbreite);
     }

@@ -7,6 +7,7 @@
 // what it shows, for screen readers.
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -38,6 +39,10 @@ class Bildflaeche : public QWidget {
     // The design pixel under a pointer position: its whole part, never rounded, so a point
     // on a fine screen lands in the same pixel as on a plain one.
     static QPoint pixelUnter(QPointF ort);
+
+    // On a screen finer than the image, paints the image pixels `bereich` (p drawing in image
+    // pixels) instead of enlarging them; the image still answers every read.
+    std::function<void(QPainter& p, const QRect& bereich)> feinMalen;
 
   protected:
     void paintEvent(QPaintEvent*) override;

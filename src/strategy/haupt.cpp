@@ -6,6 +6,7 @@
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
 #include "platform/rechteckform.h"
+#include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/module1.h"
@@ -73,6 +74,20 @@ void haupt::kartenfenster() {
     PictureClip1 =
         new Kachelschneider(this, QImage(":/bilder/kachelbogen.bmp"), bogenzeilen, bogenspalten);
     PictureClip1->setObjectName("PictureClip1");
+    // On a fine screen the shown part is painted from the finer sheet; the pictures keep the
+    // design's size (and "map.jpg" with them), so memory and click positions stay as designed.
+    for (Bildflaeche* bild : {Picture1, Picture2})
+        bild->feinMalen = [this, bild](QPainter& p, const QRect& bereich) {
+            weltausschnittMalen(plan, feinbogen(bild->devicePixelRatioF()), p, bereich);
+        };
+}
+
+const QImage& haupt::feinbogen(qreal dpr) {
+    if (feinbogenFuer != dpr) {
+        feinbogenBild = scharfbild(":/bilder/kachelbogen.bmp", dpr).toImage();
+        feinbogenFuer = dpr;
+    }
+    return feinbogenBild;
 }
 
 void haupt::minimap() {
@@ -127,7 +142,8 @@ void haupt::Form_Load() {
     m.aktspieler = 1;
     titelzeile(Label1, m, 1);
     zufall.randomize();
-    weltbildMalen(m, PictureClip1->Picture(), Picture2->bild());
+    plan = kachelplan(m);
+    weltbildMalen(plan, PictureClip1->Picture(), Picture2->bild());
     Kartenkopie kopie = kartenkopie(Picture2->bild());
     ueberDatei = kopie.ueberDatei;
     Picture1->setBild(std::move(kopie.bild));

@@ -5,6 +5,7 @@
 
 #include "platform/bildschirme.h"
 #include "strategy/ansicht.h"
+#include "strategy/kacheln.h"
 
 #include <array>
 
@@ -74,6 +75,11 @@ class haupt : public Formular {
     // Places the pictures and the frames from the view.
     void platzieren();
     Ansicht lage;
+    // What the world pictures were painted from, and the sheet to paint them again finer.
+    const QImage& feinbogen(qreal dpr);
+    Kachelplan plan;
+    QImage feinbogenBild;
+    qreal feinbogenFuer = 0;
     bool ueberDatei = false;
 };
 

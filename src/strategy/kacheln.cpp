@@ -21,6 +21,11 @@ constexpr std::array<Nachbar, 6> nachbarn{{
     {32, -1, -1, 0},
 }};
 
+// Even rows are shifted half a cell to the east.
+int zeilenversatz(int y) {
+    return y % 2 == 1 ? 0 : kachel / 2;
+}
+
 bool innen(int x, int y) {
     return x >= 1 && x <= kartenbreite && y >= 1 && y <= kartenhoehe;
 }
@@ -60,40 +65,73 @@ Integer kachelnummer(const Module1& m, int x, int y) {
     return kachelnr;
 }
 
-void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel) {
+Kachelplan kachelplan(const Module1& m) {
+    constexpr int zellen = bogenspalten * bogenzeilen;
+    Kachelplan plan;
+    plan.reserve(std::size_t(kartenbreite) * kartenhoehe);
+    for (int y = 1; y <= kartenhoehe; ++y)
+        for (int x = 1; x <= kartenbreite; ++x) {
+            const int n = kachelnummer(m, x, y);
+            // Damaged map data must not read past the sheet; such a cell stays blank.
+            plan.push_back(n < 0 || n >= zellen ? leerkachel : n);
+        }
+    return plan;
+}
+
+void weltbildMalen(const Kachelplan& plan, const QImage& kachelbogen, QImage& ziel) {
     // One format for sheet and picture, so every tile row is a plain copy.
     const QImage bogen = kachelbogen.format() == QImage::Format_RGB32
                              ? kachelbogen
                              : kachelbogen.convertToFormat(QImage::Format_RGB32);
     if (ziel.size() != QSize(weltbreite, welthoehe) || ziel.format() != QImage::Format_RGB32)
         ziel = QImage(weltbreite, welthoehe, QImage::Format_RGB32);
-    constexpr int zellen = bogenspalten * bogenzeilen;
-    std::array<int, kartenbreite + 1> nummern{};
+    if (plan.size() != std::size_t(kartenbreite) * kartenhoehe) return;
     // Row by row and line by line, so the picture is written front to back like one long copy.
     for (int y = 1; y <= kartenhoehe; ++y) {
-        for (int x = 1; x <= kartenbreite; ++x) {
-            const int n = kachelnummer(m, x, y);
-            // Damaged map data must not read past the sheet; such a cell stays blank.
-            nummern[x] = n < 0 || n >= zellen ? leerkachel : n;
-        }
-        const int versatz = y % 2 == 1 ? 0 : kachel / 2;
+        const int* nummern = plan.data() + std::size_t(y - 1) * kartenbreite;
+        const int versatz = zeilenversatz(y);
         for (int r = 0; r < kachel; ++r) {
             auto* z = reinterpret_cast<QRgb*>(ziel.scanLine(kachel * (y - 1) + r));
             for (int x = 1; x <= kartenbreite; ++x)
-                kachelzeileKopieren(bogen, nummern[x], r, z, kachel * (x - 1) + versatz,
+                kachelzeileKopieren(bogen, nummern[x - 1], r, z, kachel * (x - 1) + versatz,
                                     weltbreite);
             // Even rows paint the last cell once more at the west edge, so the picture joins
             // seamlessly with a copy of itself.
             if (versatz != 0)
-                kachelzeileKopieren(bogen, nummern[kartenbreite], r, z, -versatz, weltbreite);
+                kachelzeileKopieren(bogen, nummern[kartenbreite - 1], r, z, -versatz, weltbreite);
         }
     }
+}
+
+void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel) {
+    weltbildMalen(kachelplan(m), kachelbogen, ziel);
 }
 
 QImage weltbild(const Module1& m, const QImage& kachelbogen) {
     QImage bild;
     weltbildMalen(m, kachelbogen, bild);
     return bild;
+}
+
+void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPainter& p,
+                         const QRect& bereich) {
+    if (plan.size() != std::size_t(kartenbreite) * kartenhoehe) return;
+    const int s = std::max(1, kachelbogen.width() / (bogenspalten * kachel));
+    auto malen = [&](int n, int zx, int zy) {
+        const QRect ziel(zx, zy, kachel, kachel);
+        if (!ziel.intersects(bereich)) return;
+        const QPoint quelle((n % bogenspalten) * kachel, (n / bogenspalten) * kachel);
+        p.drawImage(ziel, kachelbogen, QRect(quelle * s, QSize(kachel, kachel) * s));
+    };
+    const int yVon = std::max(1, bereich.top() / kachel + 1);
+    const int yBis = std::min(kartenhoehe, bereich.bottom() / kachel + 1);
+    for (int y = yVon; y <= yBis; ++y) {
+        const int* nummern = plan.data() + std::size_t(y - 1) * kartenbreite;
+        const int versatz = zeilenversatz(y), zy = kachel * (y - 1);
+        for (int x = 1; x <= kartenbreite; ++x)
+            malen(nummern[x - 1], kachel * (x - 1) + versatz, zy);
+        if (versatz != 0) malen(nummern[kartenbreite - 1], -versatz, zy);
+    }
 }
 
 std::vector<QPoint> minimappunkte(const Module1& m) {

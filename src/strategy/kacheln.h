@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <vector>
 
@@ -26,6 +27,19 @@ Integer kachelnummer(const Module1& m, int x, int y);
 // joins a copy of itself.
 QImage weltbild(const Module1& m, const QImage& kachelbogen);
 void weltbildMalen(const Module1& m, const QImage& kachelbogen, QImage& ziel);
+
+// The tile number of every cell, row by row (cell (x, y) at (y - 1) * kartenbreite + x - 1),
+// numbers outside the sheet already replaced by the blank tile. Kept from when the world
+// picture was painted, so the picture can be painted again finer without the game state.
+using Kachelplan = std::vector<int>;
+Kachelplan kachelplan(const Module1& m);
+void weltbildMalen(const Kachelplan& plan, const QImage& kachelbogen, QImage& ziel);
+
+// Paints the part `bereich` (world picture pixels) of the world picture onto p, which draws
+// in world picture pixels, from a sheet painted at any whole multiple of the design's size:
+// the same picture as weltbildMalen, as fine as the sheet.
+void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPainter& p,
+                         const QRect& bereich);
 
 // The minimap's points in twips, four per land cell, some of them at negative coordinates.
 std::vector<QPoint> minimappunkte(const Module1& m);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <set>
 
 using namespace tessaron;
@@ -151,6 +152,49 @@ TEST(Kacheln, WeltbildUndMinimapAufErzeugtenKarten) {
         pruefeWeltbild(*m, weltbild(*m, kennbogen()));
         EXPECT_EQ(minimappunkte(*m).size(), 4u * static_cast<unsigned>(land));
     }
+}
+
+// Any part of the world, painted from a sheet s times as fine onto a canvas s times as fine,
+// is the world picture with each pixel grown to s x s: the same tiles in the same places,
+// the half-cell shift and the wrap at the west edge included.
+TEST(Kacheln, AusschnittAusFeineremBogen) {
+    auto m = std::make_unique<Module1>();
+    tabellenaufbau(*m);
+    Zufall zufall;
+    zufall.festeSaat(1977);
+    QImage kartenbild = neuesKartenbild();
+    Kartengenerator(*m, zufall, kartenbild).erzeugen();
+    const Kachelplan plan = kachelplan(*m);
+    const QImage welt = weltbild(*m, kennbogen());
+    const QRect bereiche[] = {
+        {0, 0, 640, 400},       // top left: the wrapped half cells
+        {2490, 1550, 630, 400}, // bottom right corner
+        {1237, 811, 640, 400},  // cut through cells on every side
+        {3100, 40, 20, 3},      // a sliver
+    };
+    for (int s : {1, 2, 3}) {
+        const QImage bogen = kennbogen().scaled(kennbogen().size() * s);
+        for (const QRect& bereich : bereiche) {
+            SCOPED_TRACE(testing::Message()
+                         << "Faktor " << s << ", " << bereich.x() << "," << bereich.y());
+            QImage bild(bereich.size() * s, QImage::Format_RGB32);
+            bild.setDevicePixelRatio(s);
+            bild.fill(Qt::magenta);
+            QPainter p(&bild);
+            p.translate(-bereich.topLeft());
+            weltausschnittMalen(plan, bogen, p, bereich);
+            p.end();
+            bild.setDevicePixelRatio(1);
+            EXPECT_EQ(bild, welt.copy(bereich).scaled(bereich.size() * s));
+        }
+    }
+    // A plan that does not fit the map paints nothing rather than reading past it.
+    QImage leer(30, 30, QImage::Format_RGB32);
+    leer.fill(Qt::magenta);
+    QPainter p(&leer);
+    weltausschnittMalen(Kachelplan(5, 1), kennbogen(), p, leer.rect());
+    p.end();
+    EXPECT_EQ(leer.pixel(10, 10), QColor(Qt::magenta).rgb());
 }
 
 TEST(Kacheln, MinimappunkteUndIhrBild) {

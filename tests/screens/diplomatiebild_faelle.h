@@ -3,6 +3,7 @@
 // executable runs: the boxes show the art painted for that scale, a plain file alone still
 // works, and a pointer position between pixels counts for the pixel it lies in.
 
+#include "feinschirm.h"
 #include "menus/diplomatie.h"
 #include "menus/faf.h"
 #include "menus/politischekarte.h"
@@ -18,25 +19,6 @@
 #include <cmath>
 
 namespace tessaron {
-
-inline int skala() {
-    return int(std::lround(qApp->devicePixelRatio()));
-}
-
-inline QImage rgb(const QImage& bild) {
-    return bild.convertToFormat(QImage::Format_RGB32);
-}
-
-// A press and release at a point between pixels, as a fine screen reports it.
-inline void klickBei(QWidget* w, QPointF ort) {
-    const QPointF global = w->mapToGlobal(ort);
-    QMouseEvent druck(QEvent::MouseButtonPress, ort, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent los(QEvent::MouseButtonRelease, ort, global, Qt::LeftButton, Qt::NoButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-    QApplication::sendEvent(w, &los);
-}
 
 struct Diplomatiebild : Spielumgebung {
     static constexpr int eigen = 7, nachbar = 40;
@@ -61,7 +43,7 @@ struct Diplomatiebild : Spielumgebung {
     }
     void reiter(int x) { QTest::mouseClick(f->Picture3, Qt::LeftButton, {}, QPoint(x, 12)); }
     // The box as shown, in device pixels.
-    static QImage abbild(QWidget* w) { return rgb(w->grab().toImage()); }
+    static QImage abbild(QWidget* w) { return tessaron::abbild(w, w->rect()); }
 };
 
 // What a box shows: the picture painted for this scale, pixel for pixel, in the box's

@@ -8,8 +8,8 @@
 #include "platform/kachelschneider.h"
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
-#include "spielumgebung.h"
 #include "state/texte.h"
+#include "strategiekarte.h"
 #include "strategy/haupt.h"
 #include "strategy/kacheln.h"
 #include "turn/fzz.h"
@@ -27,41 +27,6 @@
 using namespace tessaron;
 
 namespace {
-
-struct Strategiekarte : Spielumgebung {
-    QTemporaryDir ordner;
-    QString vorher = QDir::currentPath();
-    int beendet = 0;
-
-    void SetUp() override {
-        Spielumgebung::SetUp();
-        ASSERT_TRUE(ordner.isValid());
-        QDir::setCurrent(ordner.path());
-        b->beenden = [this] { ++beendet; };
-        tabellenaufbau(m);
-        QImage bild = neuesKartenbild();
-        Kartengenerator(m, zufall, bild).erzeugen();
-        m.spieleranzahl = 1;
-        m.regentennamen(1) = "Regent";
-        m.landnamen(1) = "Staat";
-        m.spielerfarbe(1) = 4;
-        m.regierungsform(1) = 2;
-        m.spielerstaat(1) = 40;
-    }
-    void TearDown() override {
-        Spielumgebung::TearDown();
-        QDir::setCurrent(vorher);
-    }
-    haupt& laden() { return b->zeigen<haupt>(); }
-    // A pointer move as the window system delivers it, with mouse tracking and propagation.
-    void bewegen(QWidget* w, QPoint p, Qt::MouseButtons knoepfe = Qt::NoButton) {
-        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, knoepfe, {});
-        QSpontaneKeyEvent::setSpontaneous(&e);
-        QApplication::sendEvent(w, &e);
-    }
-    // The picture pixel that shows window point (wx, wy) of Frame1.
-    QPoint inBild(Bildflaeche* bild, int wx, int wy) { return QPoint(wx, wy) - bild->pos(); }
-};
 
 TEST_F(Strategiekarte, LadenZeichnetDieWeltUndZentriert) {
     m.aktspieler = 3;

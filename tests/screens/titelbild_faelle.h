@@ -2,6 +2,7 @@
 // Title screen art, pressed picture buttons and the keyboard, checked at whatever scale the
 // including executable runs: the shown pixels must be the art painted for that scale.
 
+#include "feinschirm.h"
 #include "platform/bildknopf.h"
 #include "platform/scharfbild.h"
 #include "setup/faa.h"
@@ -19,15 +20,6 @@
 namespace tessaron {
 
 using Titelbild = Spielumgebung;
-
-inline int skala() {
-    return int(std::lround(qApp->devicePixelRatio()));
-}
-
-// The window as shown, in device pixels.
-inline QImage abbild(QWidget* w, QRect logisch) {
-    return w->grab(logisch).toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 inline double helligkeit(const QImage& bild) {
     double summe = 0;

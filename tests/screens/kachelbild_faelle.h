@@ -1,0 +1,105 @@
+#pragma once
+// The strategic map's tiles at whatever scale the including executable runs: every shown cell
+// is the tile painted for that scale, pixel for pixel, while the world pictures and "map.jpg"
+// keep the design's size; a minimap click between pixels counts for the pixel it lies in.
+
+#include "feinschirm.h"
+#include "platform/scharfbild.h"
+#include "strategiekarte.h"
+#include "strategy/kacheln.h"
+
+#include <QFrame>
+
+namespace tessaron {
+
+using Kachelbild = Strategiekarte;
+
+struct GezeigteZelle {
+    int x, y;
+    QRect imFenster; // in Frame1
+};
+
+// The cells of both world pictures that lie wholly inside the map window.
+inline std::vector<GezeigteZelle> ganzGezeigt(haupt& h) {
+    std::vector<GezeigteZelle> zellen;
+    for (Bildflaeche* bild : {h.Picture1, h.Picture2})
+        for (int y = 1; y <= kartenhoehe; ++y)
+            for (int x = 1; x <= kartenbreite; ++x) {
+                const QRect r(bild->pos() + QPoint(kachel * (x - 1) + (y % 2 ? 0 : kachel / 2),
+                                                   kachel * (y - 1)),
+                              QSize(kachel, kachel));
+                if (h.Frame1->rect().contains(r)) zellen.push_back({x, y, r});
+            }
+    return zellen;
+}
+
+inline void zeigtDieKachelnDesSchirms(haupt& h, const Module1& m) {
+    const int f = skala();
+    const QImage bogen = rgb(QImage(variantenpfad(":/bilder/kachelbogen.bmp", f)));
+    ASSERT_EQ(bogen.size(), QSize(1890, 60) * f);
+    const QImage fenster = abbild(h.Frame1, h.Frame1->rect());
+    ASSERT_EQ(fenster.size(), h.Frame1->size() * f);
+    const std::vector<GezeigteZelle> zellen = ganzGezeigt(h);
+    ASSERT_GT(zellen.size(), 200u);
+    for (const GezeigteZelle& z : zellen) {
+        const int n = kachelnummer(m, z.x, z.y);
+        const QRect quelle((n % bogenspalten) * kachel * f, (n / bogenspalten) * kachel * f,
+                           kachel * f, kachel * f);
+        ASSERT_EQ(fenster.copy(QRect(z.imFenster.topLeft() * f, z.imFenster.size() * f)),
+                  bogen.copy(quelle))
+            << "Zelle " << z.x << "," << z.y;
+    }
+}
+
+TEST_F(Kachelbild, JedeZelleInDerAufloesungDesSchirms) {
+    haupt& h = laden();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+    zeigtDieKachelnDesSchirms(h, m);
+    // At the west edge both pictures share the window; the fine tiles join there too.
+    QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, QPoint(7, 62));
+    ASSERT_LT(h.Picture1->x(), 0);
+    ASSERT_GT(h.Picture2->x(), 0);
+    zeigtDieKachelnDesSchirms(h, m);
+    // The pictures, and the file copy of the world, stay at the design's size.
+    for (Bildflaeche* bild : {h.Picture1, h.Picture2}) {
+        EXPECT_EQ(bild->bild().size(), QSize(weltbreite, welthoehe));
+        EXPECT_EQ(bild->bild().devicePixelRatio(), 1.0);
+        EXPECT_EQ(bild->size(), QSize(weltbreite, welthoehe));
+    }
+    EXPECT_EQ(QImage("map.jpg").size(), QSize(weltbreite, welthoehe));
+}
+
+// The finer sheet carries detail of its own: not every 2 x 2 block is one colour.
+TEST_F(Kachelbild, FeinerBogenIstNichtNurVergroessert) {
+    if (skala() < 2) GTEST_SKIP() << "only on a fine screen";
+    const QImage bogen = rgb(QImage(variantenpfad(":/bilder/kachelbogen.bmp", skala())));
+    int eigen = 0;
+    for (int y = 0; y + 1 < bogen.height(); y += 2)
+        for (int x = 0; x + 1 < bogen.width(); x += 2) {
+            const QRgb p = bogen.pixel(x, y);
+            eigen += p != bogen.pixel(x + 1, y) || p != bogen.pixel(x, y + 1) ||
+                     p != bogen.pixel(x + 1, y + 1);
+        }
+    EXPECT_GT(eigen, bogen.width() * bogen.height() / 4 / 10);
+}
+
+// A position inside a minimap pixel selects that pixel's view, never the next one.
+TEST_F(Kachelbild, MinimapKlickNimmtDenGanzenTeil) {
+    haupt& h = laden();
+    const struct {
+        QPointF ort;
+        QPoint pixel; // in the image, inside the 2-pixel border
+    } faelle[] = {
+        {{7.0, 62.0}, {5, 60}},        {{7.5, 62.5}, {5, 60}},      {{7.99, 62.99}, {5, 60}},
+        {{102.5, 127.75}, {100, 125}}, {{150.25, 40.5}, {148, 38}}, {{2.5, 2.5}, {0, 0}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.ort.x() << "," << fall.ort.y());
+        Ansicht soll = anfangsansicht(m);
+        soll.minimapklick(15 * fall.pixel.x(), 15 * fall.pixel.y());
+        klickBei(h.Picture3, fall.ort);
+        EXPECT_EQ(h.ansicht(), soll);
+    }
+}
+
+} // namespace tessaron
