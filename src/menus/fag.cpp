@@ -4,6 +4,7 @@
 #include "menus/fah.h"
 #include "menus/handelsliste.h"
 #include "platform/fenster.h"
+#include "platform/knopf.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "platform/zugende.h"
@@ -48,6 +49,7 @@ fag::fag(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug - Menü Han
                           {{"MS Sans Serif", 8.25}}));
     Command1 = k[0], Command2 = k[1], Command3 = k[2], Command4 = k[3];
     Command5 = k[4], Command6 = k[5], Command7 = k[6], Command8 = k[7];
+    Knopf::gleicheSchrift(k);
     Command2->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &fag::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &fag::Command3_Click);

@@ -2,31 +2,58 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace tessaron {
+
+namespace {
+// The accelerator letter after "&" is always shown underlined.
+constexpr int textart = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+} // namespace
+
+// A caption that does not fit even when wrapped is set smaller, never cut off.
+int Knopf::eigenePixel() const {
+    QFont f = font();
+    const QRect innen = beschriftung();
+    while (f.pixelSize() > 8) {
+        const QRect noetig = QFontMetrics(f).boundingRect(innen, textart, text());
+        if (noetig.width() <= innen.width() && noetig.height() <= innen.height()) break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    return f.pixelSize();
+}
+
+int Knopf::schriftpixel() const {
+    if (!gruppe) return eigenePixel();
+    if (gruppe->pixel == 0) {
+        gruppe->pixel = eigenePixel();
+        for (const QPointer<Knopf>& k : gruppe->knoepfe)
+            if (k) gruppe->pixel = std::min(gruppe->pixel, k->eigenePixel());
+    }
+    return gruppe->pixel;
+}
+
+void Knopf::gleicheSchrift(const std::vector<QPushButton*>& knoepfe) {
+    auto g = std::make_shared<Gruppe>();
+    for (QPushButton* k : knoepfe)
+        if (auto* knopf = qobject_cast<Knopf*>(k)) {
+            g->knoepfe.emplace_back(knopf);
+            knopf->gruppe = g;
+        }
+}
 
 void Knopf::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QString text = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
-    const QRect innen =
-        rect().adjusted(4, 2, -4, -2).translated(isDown() ? QPoint(1, 1) : QPoint());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    // The accelerator letter after "&" is always shown underlined.
-    const int art = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    // A caption that does not fit even when wrapped is set smaller, never cut off.
     QFont f = font();
-    while (f.pixelSize() > 8) {
-        const QRect noetig = QFontMetrics(f).boundingRect(innen, art, text);
-        if (noetig.width() <= innen.width() && noetig.height() <= innen.height()) break;
-        f.setPixelSize(f.pixelSize() - 1);
-    }
+    f.setPixelSize(schriftpixel());
     p.setFont(f);
-    p.drawText(innen, art, text);
+    p.drawText(beschriftung().translated(isDown() ? QPoint(1, 1) : QPoint()), textart, text());
     // The button the keyboard would press wears a dotted frame inside its bevel.
     if (hasFocus()) {
         p.setPen(QPen(p.pen().color(), 1, Qt::DotLine));

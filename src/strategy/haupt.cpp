@@ -3,6 +3,7 @@
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
+#include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
 #include "platform/rechteckform.h"
@@ -109,21 +110,14 @@ void haupt::minimap() {
 }
 
 void haupt::befehlsleiste() {
-    const Aussehen rot{{"Times New Roman", 15.75}, QColor(240, 240, 240), QColor(128, 0, 0)};
-    struct Eintrag {
-        QPushButton* haupt::*knopf;
-        const char* text;
+    static constexpr Befehl spalte[] = {
+        {"Command12", "Karte"},       {"Command1", "Diplomatie"}, {"Command2", "Handel"},
+        {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
+        {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
     };
-    const Eintrag rechts[] = {
-        {&haupt::Command1, "Diplomatie"},   {&haupt::Command2, "Handel"},
-        {&haupt::Command3, "Wissenschaft"}, {&haupt::Command4, "Staat"},
-        {&haupt::Command5, "Militär"},      {&haupt::Command6, "Neuigkeiten"},
-        {&haupt::Command7, "Optionen"},     {&haupt::Command8, "Zug beenden"}};
-    for (int i = 0; i < 8; ++i)
-        this->*rechts[i].knopf =
-            knopf(this, "Command" + QString::number(i + 1), {10680, 1320 + 600 * i, 1125, 540},
-                  QString::fromUtf8(rechts[i].text), rot);
-    Command12 = knopf(this, "Command12", {10680, 720, 1125, 540}, "Karte", rot);
+    const std::vector<QPushButton*> k = befehlsspalte(this, spalte, QColor(240, 240, 240));
+    Command12 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
+    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
     Command12->setEnabled(false);
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
     Command9 =

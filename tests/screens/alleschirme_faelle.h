@@ -8,6 +8,7 @@
 #include "menus/fah.h"
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
+#include "platform/knopf.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fac.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,23 @@ TEST_P(Alleschirme, JedesElementUnterSeinemNamen) {
     if (std::string(GetParam().schirm) == "haupt") {
         EXPECT_EQ(f->findChildren<QObject*>("Timer1").size(), 1);
         EXPECT_EQ(f->findChildren<QObject*>("PictureClip1").size(), 1);
+    }
+}
+
+// Buttons standing in one row or column of four or more show their captions in one size,
+// even where only some captions had to be set smaller to fit.
+TEST_P(Alleschirme, KnopfreihenInEinerSchriftgroesse) {
+    std::map<std::pair<char, int>, std::vector<Knopf*>> reihen;
+    for (Knopf* k : f->findChildren<Knopf*>()) {
+        reihen[{'x', k->x()}].push_back(k);
+        reihen[{'y', k->y()}].push_back(k);
+    }
+    for (const auto& [ort, knoepfe] : reihen) {
+        if (knoepfe.size() < 4) continue;
+        for (Knopf* k : knoepfe)
+            EXPECT_EQ(k->schriftpixel(), knoepfe.front()->schriftpixel())
+                << k->objectName().toStdString() << " neben "
+                << knoepfe.front()->objectName().toStdString();
     }
 }
 
