@@ -24,7 +24,11 @@ fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
         o->setFont(schrift({"Arial", 14.25, true}));
         o->setLayoutDirection(Qt::RightToLeft); // marker right of the text
         farben(o, Qt::black, QColor(224, 224, 224));
+        // The focus wears a dotted frame; unfocused the frame is there but unseen, so
+        // nothing moves when the focus arrives.
         o->setStyleSheet(QStringLiteral(
+            "QRadioButton { border: 1px dotted transparent; }"
+            "QRadioButton:focus { border-color: #e0e0e0; }"
             "QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
             " border: 2px solid #e0e0e0; background: black; }"
             "QRadioButton::indicator:checked { background: qradialgradient(cx:0.5, cy:0.5,"

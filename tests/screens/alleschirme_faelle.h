@@ -499,6 +499,17 @@ TEST_F(Tastatur, WissenschaftListenMitPfeilenUndEnter) {
 }
 
 // The button that the keyboard would press can be told from the others.
+// An option button with the focus is marked too, not only by its checked state.
+TEST_F(Tastatur, FokussierteOptionSichtbar) {
+    fab& f = aktiv(b->zeigen<fab>());
+    taste(f, "option1(0)", Qt::Key_Shift);
+    const QImage mit = f.option1[0]->grab().toImage();
+    QTest::keyClick(f.option1[0], Qt::Key_Tab);
+    ASSERT_TRUE(f.option1[0]->isChecked());
+    ASSERT_FALSE(f.option1[0]->hasFocus());
+    EXPECT_NE(f.option1[0]->grab().toImage(), mit);
+}
+
 TEST_F(Tastatur, FokussierterKnopfSichtbar) {
     karteZeigen(*b);
     fad& k = aktiv(schirm<fad>());
