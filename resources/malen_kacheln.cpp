@@ -343,32 +343,42 @@ void huegel(QPainter& p, const Klasse& k) {
     kuppe(p, QPointF(12.5, 25), 16, 7, k);
 }
 
+// A crescent dune seen from the side and a little above: a long rounded back lit by the
+// sun, a short steep slip face in shadow under a curved crest, the horns low and pointing
+// downwind.
 void duene(QPainter& p, QPointF fuss, double breite, double hoehe) {
-    const QPointF kamm = fuss + QPointF(breite * 0.1, -hoehe);
-    QPainterPath licht;
-    licht.moveTo(fuss + QPointF(-breite / 2, 0));
-    licht.quadTo(fuss + QPointF(-breite * 0.25, -hoehe * 0.9), kamm);
-    licht.quadTo(fuss + QPointF(breite * 0.05, -hoehe * 0.3), fuss + QPointF(0, 0));
-    licht.closeSubpath();
-    QPainterPath schattenseite;
-    schattenseite.moveTo(kamm);
-    schattenseite.quadTo(fuss + QPointF(breite * 0.35, -hoehe * 0.6),
-                         fuss + QPointF(breite / 2, 0));
-    schattenseite.lineTo(fuss);
-    schattenseite.quadTo(fuss + QPointF(breite * 0.05, -hoehe * 0.3), kamm);
+    schatten(p, fuss + QPointF(breite * 0.1, hoehe * 0.15), breite * 0.5, hoehe * 0.3);
+    const auto at = [&](double x, double y) { return fuss + QPointF(breite * x, hoehe * y); };
+    const QPointF kamm = at(0.12, -1);
+    QPainterPath ruecken;
+    ruecken.moveTo(at(-0.5, 0.1));
+    ruecken.cubicTo(at(-0.38, -0.55), at(-0.12, -1.05), kamm);
+    ruecken.cubicTo(at(0.3, -0.95), at(0.44, -0.35), at(0.5, 0.1));
+    ruecken.cubicTo(at(0.2, -0.05), at(-0.2, 0.35), at(-0.5, 0.1));
+    QPainterPath lee;
+    lee.moveTo(kamm);
+    lee.cubicTo(at(0.3, -0.95), at(0.44, -0.35), at(0.5, 0.1));
+    lee.cubicTo(at(0.2, 0.05), at(0.02, -0.4), kamm);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 228, 168));
-    p.drawPath(licht);
-    p.setBrush(QColor(190, 140, 76));
-    p.drawPath(schattenseite);
-    p.setPen(QPen(QColor(150, 104, 52), 0.6));
-    p.drawLine(kamm, fuss + QPointF(breite * 0.02, -0.2));
+    QLinearGradient licht(at(-0.5, -1), at(0.1, 0.2));
+    licht.setColorAt(0, QColor(252, 234, 180));
+    licht.setColorAt(1, QColor(214, 172, 100));
+    p.setBrush(licht);
+    p.drawPath(ruecken);
+    p.setBrush(QColor(184, 132, 70));
+    p.drawPath(lee);
+    p.setPen(QPen(QColor(150, 104, 52), 0.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath grat;
+    grat.moveTo(kamm);
+    grat.cubicTo(at(0.02, -0.4), at(0.2, 0.05), at(0.5, 0.1));
+    p.drawPath(grat);
 }
 
 void duenen(QPainter& p) {
-    duene(p, QPointF(10, 15), 16, 8);
-    duene(p, QPointF(21, 21), 15, 7);
-    duene(p, QPointF(10, 27), 14, 6);
+    duene(p, QPointF(11, 12), 17, 6);
+    duene(p, QPointF(21, 20), 15, 5);
+    duene(p, QPointF(9, 26), 14, 4.5);
 }
 
 void landzelle(Bogen& b, int klasse, int variante) {
