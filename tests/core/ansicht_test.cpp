@@ -1,9 +1,7 @@
 // The strategic map's view: placement from the minimap frame, the edge bands, timer ticks
 // round the world, the minimap click and the initial view on a player's country.
 #include "core/kartenfixtur.h"
-#include "state/zufall.h"
 #include "strategy/ansicht.h"
-#include "worldmap/kartengenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -198,12 +196,7 @@ TEST(Ansicht, AnfangsansichtAufEinemLand) {
 
 TEST(Ansicht, AnfangsansichtAufErzeugtenKarten) {
     for (std::uint64_t saat : {11u, 4242u}) {
-        auto m = std::make_unique<Module1>();
-        tabellenaufbau(*m);
-        Zufall zufall;
-        zufall.festeSaat(saat);
-        QImage bild = neuesKartenbild();
-        Kartengenerator(*m, zufall, bild).erzeugen();
+        auto m = fixtur::erzeugteWelt(saat);
         for (int land = 1; land <= laenderzahl; ++land) {
             m->spielerstaat(1) = static_cast<Byte>(land);
             const Ansicht a = anfangsansicht(*m);

@@ -1,9 +1,7 @@
 // Tile numbers, the painted world picture and the minimap points, on hand-made maps and on
 // generated worlds.
 #include "core/kartenfixtur.h"
-#include "state/zufall.h"
 #include "strategy/kacheln.h"
-#include "worldmap/kartengenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +127,7 @@ TEST(Kacheln, BeschaedigteDatenLesenNichtUeberDenBogen) {
 TEST(Kacheln, WeltbildUndMinimapAufErzeugtenKarten) {
     for (std::uint64_t saat : {3u, 1977u, 20261212u}) {
         SCOPED_TRACE(saat);
-        auto m = std::make_unique<Module1>();
-        tabellenaufbau(*m);
-        Zufall zufall;
-        zufall.festeSaat(saat);
-        QImage kartenbild = neuesKartenbild();
-        Kartengenerator(*m, zufall, kartenbild).erzeugen();
+        auto m = fixtur::erzeugteWelt(saat);
         std::set<int> kacheln;
         int land = 0;
         for (int x = 1; x <= kartenbreite; ++x)
@@ -158,12 +151,7 @@ TEST(Kacheln, WeltbildUndMinimapAufErzeugtenKarten) {
 // is the world picture with each pixel grown to s x s: the same tiles in the same places,
 // the half-cell shift and the wrap at the west edge included.
 TEST(Kacheln, AusschnittAusFeineremBogen) {
-    auto m = std::make_unique<Module1>();
-    tabellenaufbau(*m);
-    Zufall zufall;
-    zufall.festeSaat(1977);
-    QImage kartenbild = neuesKartenbild();
-    Kartengenerator(*m, zufall, kartenbild).erzeugen();
+    auto m = fixtur::erzeugteWelt(1977);
     const Kachelplan plan = kachelplan(*m);
     const QImage welt = weltbild(*m, kennbogen());
     const QRect bereiche[] = {

@@ -1,10 +1,13 @@
 #pragma once
-// Small hand-made maps for the generator and map pick tests.
+// Small hand-made maps for the generator and map pick tests, and whole generated worlds.
 
 #include "state/module1.h"
+#include "state/zufall.h"
 #include "worldmap/kartenbild.h"
+#include "worldmap/kartengenerator.h"
 
 #include <QImage>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 
@@ -14,6 +17,17 @@ namespace tessaron::fixtur {
 inline std::unique_ptr<Module1> leereKarte() {
     auto m = std::make_unique<Module1>();
     m->feuchte.fuellen(100);
+    return m;
+}
+
+// A world as the game generates it from this seed, with the rule tables set up.
+inline std::unique_ptr<Module1> erzeugteWelt(std::uint64_t saat) {
+    auto m = std::make_unique<Module1>();
+    tabellenaufbau(*m);
+    Zufall zufall;
+    zufall.festeSaat(saat);
+    QImage bild = neuesKartenbild();
+    Kartengenerator(*m, zufall, bild).erzeugen();
     return m;
 }
 
