@@ -10,6 +10,7 @@
 #include "platform/bildflaeche.h"
 #include "platform/scharfbild.h"
 #include "spielumgebung.h"
+#include "zweistaaten.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,19 +26,8 @@ struct Diplomatiebild : Spielumgebung {
     faf* f = nullptr;
     void SetUp() override {
         Spielumgebung::SetUp();
-        tabellenaufbau(m);
-        m.spieleranzahl = 1;
-        m.regentennamen(1) = "Mustermann";
-        m.landnamen(1) = "Musterland";
-        m.regierungsform(1) = 2;
-        m.spielerfarbe(1) = 4;
-        m.spielerstaat(1) = eigen;
-        m.laendernamen(eigen) = "Musterland";
+        zweiStaaten(m, eigen, nachbar);
         m.laendernamen(nachbar) = "Nachbarland";
-        for (int x = 10; x <= 20; ++x)
-            for (int y = 10; y <= 20; ++y) m.karte(x, y) = eigen;
-        for (int x = 30; x <= 40; ++x)
-            for (int y = 10; y <= 20; ++y) m.karte(x, y) = nachbar;
         f = &b->zeigen<faf>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     }

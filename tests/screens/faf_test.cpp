@@ -1,4 +1,5 @@
 // The diplomacy screen: load, tabs, clicks on map and panel, missing pictures, navigation.
+#include "feinschirm.h"
 #include "menus/diplomatie.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
@@ -8,6 +9,7 @@
 #include "spielumgebung.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
+#include "zweistaaten.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,18 +27,7 @@ struct Diplomatieschirm : Spielumgebung {
     faf* f = nullptr;
     void SetUp() override {
         Spielumgebung::SetUp();
-        tabellenaufbau(m);
-        m.spieleranzahl = 1;
-        m.regentennamen(1) = "Mustermann";
-        m.landnamen(1) = "Musterland";
-        m.regierungsform(1) = 2;
-        m.spielerfarbe(1) = 4;
-        m.spielerstaat(1) = eigen;
-        m.laendernamen(eigen) = "Musterland";
-        for (int x = 10; x <= 20; ++x)
-            for (int y = 10; y <= 20; ++y) m.karte(x, y) = eigen;
-        for (int x = 30; x <= 40; ++x)
-            for (int y = 10; y <= 20; ++y) m.karte(x, y) = nachbar;
+        zweiStaaten(m, eigen, nachbar);
         m.kriegsstatus(eigen, nachbar) = wahr;
         m.waffenstillstandsstatus(eigen, nachbar) = wahr;
         m.waffenstillstandszuege(eigen, nachbar) = 7;
@@ -53,10 +44,6 @@ struct Diplomatieschirm : Spielumgebung {
     void option(int x, int y) { QTest::mouseClick(f->Picture2, Qt::LeftButton, {}, QPoint(x, y)); }
     QRgb kartenpunkt(int i, int j) { return f->Picture1->bild().pixel(zelle(i, j)); }
 };
-
-QImage rgb(const QImage& bild) {
-    return bild.convertToFormat(QImage::Format_RGB32);
-}
 
 bool einfarbig(const QImage& bild, QColor farbe) {
     for (int y = 0; y < bild.height(); ++y)
