@@ -7,11 +7,12 @@
 // what it shows, for screen readers.
 
 #include <QImage>
-#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace tessaron {
 

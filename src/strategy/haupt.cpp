@@ -7,7 +7,6 @@
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
 #include "platform/rechteckform.h"
-#include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/module1.h"
@@ -79,16 +78,10 @@ void haupt::kartenfenster() {
     // design's size (and "map.jpg" with them), so memory and click positions stay as designed.
     for (Bildflaeche* bild : {Picture1, Picture2})
         bild->feinMalen = [this, bild](QPainter& p, const QRect& bereich) {
-            weltausschnittMalen(plan, feinbogen(bild->devicePixelRatioF()), p, bereich);
+            // toImage shares the pixmap's pixels on the raster backend; nothing is copied.
+            weltausschnittMalen(plan, feinbogen.fuer(bild->devicePixelRatioF()).toImage(), p,
+                                bereich);
         };
-}
-
-const QImage& haupt::feinbogen(qreal dpr) {
-    if (feinbogenFuer != dpr) {
-        feinbogenBild = scharfbild(":/bilder/kachelbogen.bmp", dpr).toImage();
-        feinbogenFuer = dpr;
-    }
-    return feinbogenBild;
 }
 
 void haupt::minimap() {

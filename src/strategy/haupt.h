@@ -4,6 +4,7 @@
 // command bar leading to the other turn screens.
 
 #include "platform/bildschirme.h"
+#include "platform/scharfbild.h"
 #include "strategy/ansicht.h"
 #include "strategy/kacheln.h"
 
@@ -76,10 +77,8 @@ class haupt : public Formular {
     void platzieren();
     Ansicht lage;
     // What the world pictures were painted from, and the sheet to paint them again finer.
-    const QImage& feinbogen(qreal dpr);
     Kachelplan plan;
-    QImage feinbogenBild;
-    qreal feinbogenFuer = 0;
+    Scharfbild feinbogen{":/bilder/kachelbogen.bmp"};
     bool ueberDatei = false;
 };
 

@@ -1,5 +1,6 @@
 #include "strategy/kacheln.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cstring>

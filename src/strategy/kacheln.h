@@ -5,9 +5,10 @@
 #include "state/module1.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <vector>
+
+class QPainter;
 
 namespace tessaron {
 
