@@ -7,6 +7,7 @@
 //        malen --pruefen <ordner>    only checks the files that are there
 //        malen --tesgraf <ordner>    writes the picture files the game reads at run time
 //        malen --tesgraf-pruefen <ordner>
+//        malen --symbol <ordner>     writes the program's icon, tessaron_16.png .. _256.png
 
 #include "malen.h"
 
@@ -223,9 +224,11 @@ int main(int argc, char** argv) {
     const bool nurPruefen = args.size() == 3 && args[1] == "--pruefen";
     const bool tesgraf = args.size() == 3 && args[1] == "--tesgraf";
     const bool tesgrafPruefen = args.size() == 3 && args[1] == "--tesgraf-pruefen";
-    if (args.size() != 2 && !nurPruefen && !tesgraf && !tesgrafPruefen) {
-        std::fprintf(stderr,
-                     "Aufruf: malen [--pruefen | --tesgraf | --tesgraf-pruefen] <ordner>\n");
+    const bool symbol = args.size() == 3 && args[1] == "--symbol";
+    if (args.size() != 2 && !nurPruefen && !tesgraf && !tesgrafPruefen && !symbol) {
+        std::fprintf(
+            stderr,
+            "Aufruf: malen [--pruefen | --tesgraf | --tesgraf-pruefen | --symbol] <ordner>\n");
         return 2;
     }
     const QString ordner = args.last();
@@ -243,6 +246,7 @@ int main(int argc, char** argv) {
     if (!QFontInfo(QFont("Liberation Serif")).family().startsWith("Liberation"))
         std::fprintf(stderr, "malen: Warnung: Liberation Serif fehlt, Schrift weicht ab\n");
     if (tesgraf) return maleTesGraf(ordner) ? 0 : 1;
+    if (symbol) return maleSymbole(ordner) ? 0 : 1;
 
     const Metall gold{QColor(250, 222, 140), QColor(205, 154, 62), QColor(120, 72, 22),
                       QColor(52, 26, 4), QColor(255, 240, 190, 200)};

@@ -93,3 +93,8 @@ bool pruefeTesGraf(const QString& ordner);
 
 // The strategic map's tile sheet, 1890 x 60 times skala.
 QImage maleKachelbogen(int skala = 1);
+
+// The program's icon at the desktop's sizes, written as "tessaron_<size>.png".
+inline constexpr int SymbolGroessen[] = {16, 32, 48, 64, 128, 256};
+QImage maleSymbol(int groesse);
+bool maleSymbole(const QString& ordner);

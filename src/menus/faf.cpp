@@ -10,6 +10,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "platform/zugende.h"
+#include "state/dateiorte.h"
 #include "state/module1.h"
 #include "strategy/haupt.h"
 
@@ -28,14 +29,14 @@ const QColor streifengrund(Qt::black);
 
 // Shows a picture file in a box over its back colour, at the screen's pixel density: on a
 // fine screen its "@2x" twin if there is one, else the plain file enlarged. A file that is
-// missing or unreadable leaves the box plainly empty, as does an empty path.
+// missing, damaged or no regular file leaves the box plainly empty, as does an empty path.
 void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund) {
     const int faktor = std::max(1, int(std::ceil(box->devicePixelRatioF() - 0.01)));
     QImage& bild = box->bild();
     bild = QImage(box->size() * faktor, QImage::Format_RGB32);
     bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
-    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(datei, faktor);
+    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(bildpfad(datei), faktor);
     if (!geladen.isNull()) QPainter(&bild).drawPixmap(0, 0, geladen);
     box->update();
 }

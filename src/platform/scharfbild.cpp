@@ -1,6 +1,7 @@
 #include "platform/scharfbild.h"
 
-#include <QFile>
+#include "state/dateiorte.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr int GroessterFaktor = 4;
 
 QPixmap laden(const QString& pfad, int faktor) {
-    QPixmap bild(variantenpfad(pfad, faktor));
+    QPixmap bild = QPixmap::fromImage(bildLesen(variantenpfad(pfad, faktor)));
     bild.setDevicePixelRatio(faktor);
     return bild;
 }
@@ -28,9 +29,9 @@ QPixmap laden(const QString& pfad, int faktor) {
 QPixmap scharfbild(const QString& pfad, qreal dpr) {
     const int gewuenscht = std::clamp(int(std::ceil(dpr - 0.01)), 1, GroessterFaktor);
     for (int f = gewuenscht; f <= GroessterFaktor; ++f)
-        if (f == 1 || QFile::exists(variantenpfad(pfad, f))) return laden(pfad, f);
+        if (f == 1 || ganzeBilddatei(variantenpfad(pfad, f))) return laden(pfad, f);
     for (int f = gewuenscht - 1; f > 1; --f)
-        if (QFile::exists(variantenpfad(pfad, f))) return laden(pfad, f);
+        if (ganzeBilddatei(variantenpfad(pfad, f))) return laden(pfad, f);
     return laden(pfad, 1);
 }
 

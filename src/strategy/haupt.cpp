@@ -9,6 +9,7 @@
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "state/dateiorte.h"
 #include "state/module1.h"
 #include "state/texte.h"
 #include "state/zufall.h"
@@ -131,7 +132,7 @@ void haupt::Form_Load() {
     zufall.randomize();
     plan = kachelplan(m);
     weltbildMalen(plan, PictureClip1->Picture(), Picture2->bild());
-    Kartenkopie kopie = kartenkopie(Picture2->bild());
+    Kartenkopie kopie = kartenkopie(Picture2->bild(), dateiorte().kartendatei);
     ueberDatei = kopie.ueberDatei;
     Picture1->setBild(std::move(kopie.bild));
     minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 using namespace tessaron;
 
@@ -200,6 +201,50 @@ TEST_F(Diplomatieschirm, FehlendeOderKaputteBilddatei) {
     QDir::setCurrent(vorher);
     EXPECT_TRUE(meldungen.empty());
     EXPECT_TRUE(f->isVisible());
+}
+
+// Each picture file cut short, and a pipe or a folder in its place, counts as missing: the box
+// that would show it is plainly its back colour, the other box of the tab shows its picture,
+// and nothing waits for a writer that never comes.
+TEST_F(Diplomatieschirm, AbgeschnitteneBilddateiUndPipe) {
+    const QString vorher = QDir::currentPath();
+    const QString quelle = QStringLiteral(TESSARON_SPIELORDNER "/");
+    enum Art { abgeschnitten, pipe, ordner };
+    for (int x : {100, 300, 500})
+        for (bool panel : {true, false})
+            for (Art art : {abgeschnitten, pipe, ordner}) {
+                const Reiter r = reiterUnterPunkt(x);
+                const QString name = panel ? r.panelbild : r.streifenbild;
+                if (name.isEmpty()) continue;
+                QTemporaryDir spiel;
+                ASSERT_TRUE(QDir(spiel.path()).mkdir("TesGraf"));
+                for (const QString& n : {r.panelbild, r.streifenbild})
+                    if (!n.isEmpty()) QFile::copy(quelle + n, spiel.filePath(n));
+                const QString ziel = spiel.filePath(name);
+                ASSERT_TRUE(QFile::remove(ziel));
+                if (art == abgeschnitten) {
+                    QFile ganz(quelle + name), teil(ziel);
+                    ASSERT_TRUE(ganz.open(QIODevice::ReadOnly) && teil.open(QIODevice::WriteOnly));
+                    teil.write(ganz.read(ganz.size() / 2));
+                } else if (art == pipe) {
+                    ASSERT_EQ(::mkfifo(QFile::encodeName(ziel).constData(), 0600), 0);
+                } else {
+                    ASSERT_TRUE(QDir().mkdir(ziel));
+                }
+                QDir::setCurrent(spiel.path());
+                reiter(x);
+                QDir::setCurrent(vorher);
+                const std::string fall = name.toStdString() + " " + std::to_string(art);
+                Bildflaeche* leer = panel ? f->Picture2 : f->Picture3;
+                Bildflaeche* voll = panel ? f->Picture3 : f->Picture2;
+                EXPECT_TRUE(einfarbig(leer->bild(), panel ? QColor(128, 128, 0) : Qt::black))
+                    << fall;
+                if (!(panel ? r.streifenbild : r.panelbild).isEmpty()) {
+                    EXPECT_FALSE(einfarbig(voll->bild(), panel ? Qt::black : QColor(128, 128, 0)))
+                        << fall;
+                }
+            }
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Diplomatieschirm, Navigation) {

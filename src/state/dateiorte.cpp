@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "state/dateiorte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace tessaron {
+
+namespace {
+
+const QString spielordner = QStringLiteral("tessaron");
+const QString bilderordner = QStringLiteral("TesGraf");
+
+Dateiorte& aktuelleOrte() {
+    static Dateiorte orte{QStringLiteral("map.jpg"), {QString()}};
+    return orte;
+}
+
+// Bitmaps are the pictures the game reads from files; the decoder paints a truncated one
+// half and shifted instead of refusing it, so its length is checked against its header.
+bool bitmapLangGenug(QFile& datei) {
+    const QByteArray kopf = datei.read(34);
+    if (!kopf.startsWith("BM")) return true; // not a bitmap: left to the decoder
+    if (kopf.size() < 34) return false;
+    auto u32 = [&](int ort) { return qFromLittleEndian<quint32>(kopf.constData() + ort); };
+    const qint64 breite = qint32(u32(18)), hoehe = qint32(u32(22));
+    const int bits = qFromLittleEndian<quint16>(kopf.constData() + 28);
+    const quint32 kompression = u32(30);
+    if (kompression != 0 && kompression != 3) return true; // run-length: no fixed length
+    const qint64 zeile = (breite * bits + 31) / 32 * 4;
+    return datei.size() >= qint64(u32(10)) + zeile * qAbs(hoehe);
+}
+
+} // namespace
+
+QString datenordnerAus(const QString& xdgDataHome, const QString& heimordner) {
+    const QString basis = QDir::isAbsolutePath(xdgDataHome)
+                              ? xdgDataHome
+                              : QDir(heimordner).filePath(QStringLiteral(".local/share"));
+    return QDir::cleanPath(QDir(basis).filePath(spielordner));
+}
+
+Dateiorte dateiorteWaehlen(const Ordnerlage& lage) {
+    if (QFileInfo(QDir(lage.startordner).filePath(bilderordner)).isDir())
+        return {QDir(lage.startordner).filePath(QStringLiteral("map.jpg")), {lage.startordner}};
+    Dateiorte orte;
+    if (QDir().mkpath(lage.datenordner))
+        orte.kartendatei = QDir(lage.datenordner).filePath(QStringLiteral("map.jpg"));
+    orte.bildordner = {lage.datenordner, lage.installiert, lage.programmordner};
+    return orte;
+}
+
+const Dateiorte& dateiorte() {
+    return aktuelleOrte();
+}
+
+void dateiorteSetzen(Dateiorte orte) {
+    aktuelleOrte() = std::move(orte);
+}
+
+QString bildpfad(const QString& name, const Dateiorte& orte) {
+    auto pfadIn = [&](const QString& ordner) {
+        return ordner.isEmpty() ? name : QDir(ordner).filePath(name);
+    };
+    for (const QString& ordner : orte.bildordner)
+        if (ganzeBilddatei(pfadIn(ordner))) return pfadIn(ordner);
+    return orte.bildordner.isEmpty() ? name : pfadIn(orte.bildordner.front());
+}
+
+bool ganzeBilddatei(const QString& pfad) {
+    if (!QFileInfo(pfad).isFile()) return false;
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) && bitmapLangGenug(datei);
+}
+
+QImage bildLesen(const QString& pfad) {
+    if (!ganzeBilddatei(pfad)) return {};
+    QImageReader leser(pfad);
+    return leser.read();
+}
+
+} // namespace tessaron

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the game reads its pictures and writes "map.jpg", and which picture files count as
+// whole.
+#include "state/dateiorte.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace tessaron;
+
+namespace {
+
+const QString handelfa = QStringLiteral("TesGraf/handelfa.bmp");
+
+// A small 24-bit bitmap, whole.
+QByteArray bitmap() {
+    QImage bild(5, 3, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return daten;
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(inhalt);
+}
+
+// Four folders as the game may find them: where it was started, the player's data folder,
+// the installed pictures and the program's folder.
+struct Ordner : ::testing::Test {
+    QTemporaryDir wurzel;
+    Ordnerlage lage;
+    void SetUp() override {
+        ASSERT_TRUE(wurzel.isValid());
+        lage = {wurzel.filePath("start"), wurzel.filePath("heim/.local/share/tessaron"),
+                wurzel.filePath("usr/share/games/tessaron"), wurzel.filePath("usr/games")};
+        QDir().mkpath(lage.startordner);
+    }
+    QStringList inhalt(const QString& ordner) {
+        return QDir(ordner).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+};
+
+} // namespace
+
+TEST(Datenordner, AusXdgOderHeim) {
+    const struct {
+        const char* xdg;
+        const char* erwartet;
+    } faelle[] = {
+        {"/daten", "/daten/tessaron"},
+        {"/daten/", "/daten/tessaron"},
+        {"", "/home/spieler/.local/share/tessaron"},
+        {"relativ/pfad", "/home/spieler/.local/share/tessaron"}, // not absolute: ignored
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(datenordnerAus(f.xdg, "/home/spieler"), f.erwartet) << f.xdg;
+}
+
+TEST_F(Ordner, StartordnerMitTesGrafBleibtArbeitsordner) {
+    QDir().mkpath(lage.startordner + "/TesGraf");
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    EXPECT_EQ(orte.kartendatei, lage.startordner + "/map.jpg");
+    EXPECT_EQ(orte.bildordner, QStringList{lage.startordner});
+    EXPECT_FALSE(QDir(lage.datenordner).exists()); // nothing made elsewhere
+}
+
+TEST_F(Ordner, OhneTesGrafImDatenordnerUndNichtsImStartordner) {
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    EXPECT_TRUE(QDir(lage.datenordner).exists());
+    EXPECT_EQ(orte.kartendatei, lage.datenordner + "/map.jpg");
+    EXPECT_EQ(orte.bildordner,
+              (QStringList{lage.datenordner, lage.installiert, lage.programmordner}));
+    EXPECT_TRUE(inhalt(lage.startordner).isEmpty());
+}
+
+// Each picture comes from the first folder that holds it whole: the player's own, then the
+// installed one, then the one beside the program; with none, its place in the first folder.
+TEST_F(Ordner, BildAusDemErstenOrdnerDerEsGanzHat) {
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    const QString eigen = lage.datenordner + "/" + handelfa;
+    const QString installiert = lage.installiert + "/" + handelfa;
+    const QString daneben = lage.programmordner + "/" + handelfa;
+    const struct {
+        const char* fall;
+        QStringList ganz, kaputt;
+        QString erwartet;
+    } faelle[] = {
+        {"keine", {}, {}, eigen},
+        {"nur daneben", {daneben}, {}, daneben},
+        {"installiert vor daneben", {installiert, daneben}, {}, installiert},
+        {"eigenes vor installiertem", {eigen, installiert, daneben}, {}, eigen},
+        {"kaputtes eigenes zaehlt nicht", {installiert}, {eigen}, installiert},
+        {"nur kaputte", {}, {eigen, installiert}, eigen},
+    };
+    for (const auto& f : faelle) {
+        for (const QString& p : {eigen, installiert, daneben}) QFile::remove(p);
+        for (const QString& p : f.ganz) schreibe(p, bitmap());
+        for (const QString& p : f.kaputt) schreibe(p, bitmap().left(40));
+        EXPECT_EQ(bildpfad(handelfa, orte), f.erwartet) << f.fall;
+    }
+}
+
+// A data folder that cannot be made (a file stands in its way) leaves no place to write:
+// "map.jpg" stays in memory, and the pictures still come from the installed folder.
+TEST_F(Ordner, DatenordnerNichtAnlegbar) {
+    schreibe(wurzel.filePath("heim/.local/share"), "kein Ordner");
+    schreibe(lage.installiert + "/" + handelfa, bitmap());
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    EXPECT_TRUE(orte.kartendatei.isEmpty());
+    EXPECT_EQ(bildpfad(handelfa, orte), lage.installiert + "/" + handelfa);
+    EXPECT_TRUE(inhalt(lage.startordner).isEmpty());
+}
+
+TEST(Bilddatei, NurGanzeRegulaereDateien) {
+    QTemporaryDir ordner;
+    const QByteArray ganz = bitmap();
+    const QString pfad = ordner.filePath("bild.bmp");
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+        bool ganz;
+    } faelle[] = {
+        {"ganz", ganz, true},
+        {"ohne letztes Byte", ganz.left(ganz.size() - 1), false},
+        {"halb", ganz.left(ganz.size() / 2), false},
+        {"nur Kopf", ganz.left(54), false},
+        {"abgebrochener Kopf", ganz.left(20), false},
+        {"leer", {}, true}, // no bitmap at all: the decoder refuses it
+        {"mit Anhang", ganz + "xyz", true},
+    };
+    for (const auto& f : faelle) {
+        schreibe(pfad, f.inhalt);
+        EXPECT_EQ(ganzeBilddatei(pfad), f.ganz) << f.fall;
+        EXPECT_EQ(!bildLesen(pfad).isNull(), f.ganz && !f.inhalt.isEmpty()) << f.fall;
+    }
+    EXPECT_EQ(bildLesen(pfad).size(), QSize(5, 3));
+}
+
+TEST(Bilddatei, OrdnerPipeUndFehlendeSindKeinBild) {
+    QTemporaryDir ordner;
+    const QString pipe = ordner.filePath("pipe.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QDir().mkdir(ordner.filePath("ordner.bmp"));
+    for (const QString& pfad :
+         {pipe, ordner.filePath("ordner.bmp"), ordner.filePath("fehlt.bmp")}) {
+        EXPECT_FALSE(ganzeBilddatei(pfad)) << pfad.toStdString();
+        EXPECT_TRUE(bildLesen(pfad).isNull()) << pfad.toStdString();
+    }
+}
