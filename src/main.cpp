@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 namespace {
 
@@ -19,11 +20,20 @@ tessaron::Ordnerlage ordnerlage() {
             programm};
 }
 
+// The icon of the menu entry, for the titled windows and the task bar too.
+QIcon programmsymbol() {
+    QIcon symbol;
+    for (int g : {16, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/bilder/tessaron_%1.png").arg(g), QSize(g, g));
+    return symbol;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
+    app.setWindowIcon(programmsymbol());
     tessaron::dateiorteSetzen(tessaron::dateiorteWaehlen(ordnerlage()));
     tessaron::Module1 m;
     tessaron::Zufall zufall;
