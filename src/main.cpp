@@ -20,10 +20,11 @@ tessaron::Ordnerlage ordnerlage() {
             programm};
 }
 
-// The icon of the menu entry, for the titled windows and the task bar too.
+// The icon of the menu entry, for the titled windows and the task bar too; sizes up to 64 are
+// all a window needs, and each one more is decoded and sent to the display at the first window.
 QIcon programmsymbol() {
     QIcon symbol;
-    for (int g : {16, 32, 48, 64, 128, 256})
+    for (int g : {16, 32, 48, 64})
         symbol.addFile(QStringLiteral(":/bilder/tessaron_%1.png").arg(g), QSize(g, g));
     return symbol;
 }
