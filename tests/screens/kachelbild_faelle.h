@@ -148,6 +148,33 @@ TEST_F(Kachelbild, FeinerBogenIstNichtNurVergroessert) {
     EXPECT_GT(eigen, bogen.width() * bogen.height() / 4 / 10);
 }
 
+// The red frames stay inside the minimap's sunken border wherever the view stands, also where
+// a frame leaves the minimap at an edge; inside, the frame still shows.
+TEST_F(Kachelbild, MinimaprahmenBleibtInnerhalbDesRandes) {
+    haupt& h = laden();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+    const qreal d = h.devicePixelRatioF();
+    const QRect minimap = h.Picture3->geometry();
+    const QRect innen = minimap.adjusted(2, 2, -2, -2);
+    ASSERT_EQ(h.Picture3->rand(), 2);
+    const QPoint klicks[] = {{3, 3}, {206, 127}, {100, 127}, {206, 60}, {3, 60}, {100, 3}};
+    for (const QPoint klick : klicks) {
+        SCOPED_TRACE(testing::Message() << klick.x() << "," << klick.y());
+        QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, klick);
+        const QImage schirm = rgb(h.grab().toImage());
+        int imRand = 0, drinnen = 0;
+        for (int py = int(minimap.top() * d); py < (minimap.bottom() + 1) * d; ++py)
+            for (int px = int(minimap.left() * d); px < (minimap.right() + 1) * d; ++px) {
+                if (schirm.pixel(px, py) != qRgb(255, 0, 0)) continue;
+                const QRectF punkt(px / d, py / d, 1 / d, 1 / d); // in window pixels
+                drinnen += QRectF(innen).contains(punkt);
+                imRand += QRectF(minimap).contains(punkt) && !QRectF(innen).intersects(punkt);
+            }
+        EXPECT_EQ(imRand, 0);
+        EXPECT_GT(drinnen, 0);
+    }
+}
+
 // A position inside a minimap pixel selects that pixel's view, never the next one.
 TEST_F(Kachelbild, MinimapKlickNimmtDenGanzenTeil) {
     haupt& h = laden();
