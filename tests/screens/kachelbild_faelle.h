@@ -105,6 +105,15 @@ TEST_F(Kachelbild, KeineNahtBeiJedemMass) {
         QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, klick);
         jederPunktAusSeinenKacheln(h, m);
     }
+    // Scrolling moves by 3 pixels a tick, so the pictures stand at every phase of a device pixel.
+    m.scrollrichtung.fuellen(falsch);
+    m.scrollrichtung(1) = wahr; // down
+    m.scrollrichtung(4) = wahr; // left
+    for (int takt = 1; takt <= 3; ++takt) {
+        SCOPED_TRACE(testing::Message() << "Takt " << takt);
+        h.Timer1_Timer();
+        jederPunktAusSeinenKacheln(h, m);
+    }
 }
 
 // Pixel for pixel where a tile covers whole device pixels; at a fractional ratio the tiles are
