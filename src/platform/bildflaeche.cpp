@@ -45,6 +45,7 @@ void Bildflaeche::setBild(QImage neu) {
 
 void Bildflaeche::setRand(int breite) {
     randbreite = breite;
+    setContentsMargins(breite, breite, breite, breite); // what children may draw on
     setFixedSize(groesse() + QSize(2 * breite, 2 * breite));
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A rectangle shape: an outline in a border colour, transparent inside and to the mouse,
-// so clicks fall through to the picture that holds it.
+// so clicks fall through to the picture that holds it. It draws only inside its holder's
+// contents rectangle.
 
 #include <QColor>
 #include <QWidget>

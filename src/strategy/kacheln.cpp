@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace tessaron {
@@ -39,6 +40,17 @@ void kachelzeileKopieren(const QImage& bogen, int n, int r, QRgb* z, int zx, int
     if (bis <= von) return;
     const auto* q = reinterpret_cast<const QRgb*>(bogen.constScanLine(sy + r)) + sx + von;
     std::memcpy(z + zx + von, q, static_cast<std::size_t>(bis - von) * sizeof(QRgb));
+}
+
+// At a fractional scale a tile's edges fall between device pixels, and the pixel on a shared
+// edge may be left to neither tile. Rounding every edge to a device pixel, the same way for the
+// two tiles that share it, lets them meet without a gap.
+QRectF aufGeraetepixel(const QRect& r, const QTransform& geraet, const QTransform& zurueck) {
+    if (geraet.type() > QTransform::TxScale) return r;
+    const QRectF g = geraet.mapRect(QRectF(r));
+    const QRectF gerundet(QPointF(std::round(g.left()), std::round(g.top())),
+                          QPointF(std::round(g.right()), std::round(g.bottom())));
+    return zurueck.mapRect(gerundet);
 }
 
 } // namespace
@@ -118,11 +130,14 @@ void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPai
                          const QRect& bereich) {
     if (plan.size() != std::size_t(kartenbreite) * kartenhoehe) return;
     const int s = std::max(1, kachelbogen.width() / (bogenspalten * kachel));
+    const QTransform geraet = p.deviceTransform();
+    const QTransform zurueck = geraet.inverted();
     auto malen = [&](int n, int zx, int zy) {
         const QRect ziel(zx, zy, kachel, kachel);
         if (!ziel.intersects(bereich)) return;
         const QPoint quelle((n % bogenspalten) * kachel, (n / bogenspalten) * kachel);
-        p.drawImage(ziel, kachelbogen, QRect(quelle * s, QSize(kachel, kachel) * s));
+        p.drawImage(aufGeraetepixel(ziel, geraet, zurueck), kachelbogen,
+                    QRect(quelle * s, QSize(kachel, kachel) * s));
     };
     const int yVon = std::max(1, bereich.top() / kachel + 1);
     const int yBis = std::min(kartenhoehe, bereich.bottom() / kachel + 1);

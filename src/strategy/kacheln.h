@@ -38,7 +38,8 @@ void weltbildMalen(const Kachelplan& plan, const QImage& kachelbogen, QImage& zi
 
 // Paints the part `bereich` (world picture pixels) of the world picture onto p, which draws
 // in world picture pixels, from a sheet painted at any whole multiple of the design's size:
-// the same picture as weltbildMalen, as fine as the sheet.
+// the same picture as weltbildMalen, as fine as the sheet. At a fractional scale of p the tiles
+// meet on whole device pixels.
 void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPainter& p,
                          const QRect& bereich);
 

@@ -41,6 +41,14 @@ TEST(Kacheln, KuestenmaskeFuerWasser) {
         {"Spalte 1 sieht Spalte 104 nicht", 1, 12, {{104, 12}, {104, 11}, {104, 13}}, 0},
         {"Ecke oben links", 1, 1, {{2, 1}, {1, 2}}, 4 + 8},
         {"unterste Zeile", 50, 65, {{49, 64}, {50, 64}}, 1 + 2},
+        // The last column and the last row are inside the map like any other.
+        {"ungerade, rechts ist Spalte 104", 103, 11, {{104, 11}}, 4},
+        {"gerade, oben rechts in Spalte 104", 103, 12, {{104, 11}}, 2},
+        {"gerade, unten rechts in Spalte 104", 103, 12, {{104, 13}}, 8},
+        {"Spalte 104, gerade, oben links", 104, 12, {{104, 11}}, 1},
+        {"gerade, unten in Zeile 65", 50, 64, {{50, 65}, {51, 65}}, 8 + 16},
+        {"Ecke unten rechts", 104, 64, {{104, 65}, {104, 63}, {103, 64}}, 16 + 1 + 32},
+        {"Zeile 65, Spalte 104", 104, 65, {{103, 65}, {104, 64}}, 32 + 2},
     };
     for (const Zellfall& f : faelle) {
         SCOPED_TRACE(f.name);

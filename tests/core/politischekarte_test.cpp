@@ -140,6 +140,26 @@ TEST(Politkarte, ModuswechselErsetztNurLand) {
         }
 }
 
+// A block at the east edge is cut at the picture's last column; nothing of it reaches the next
+// line's first pixels. The whole picture is compared with the block geometry.
+TEST(Politkarte, BlockAmOstrandBleibtInSeinerZeile) {
+    const Zelle faelle[] = {{104, 2}, {104, 64}, {104, 1}, {103, 2}, {1, 2}};
+    for (const Zelle z : faelle) {
+        SCOPED_TRACE(testing::Message() << z.x << "," << z.y);
+        auto m = spiel(3);
+        m->karte(z.x, z.y) = 40;
+        m->laenderfarben(40, 1) = 15;
+        QImage bild = neuesPolitbild();
+        zeichenwut(*m, bild);
+        const int links = z.y % 2 ? 6 * z.x - 6 : 6 * z.x - 3;
+        for (int y = 0; y < polithoehe; ++y)
+            for (int x = 0; x < politbreite; ++x) {
+                const bool block = x >= links && x < links + 6 && y >= 6 * z.y - 6 && y < 6 * z.y;
+                ASSERT_EQ(bild.pixel(x, y), block ? rgb(240, 0, 0) : meerfarbe) << x << "," << y;
+            }
+    }
+}
+
 TEST(Politkarte, ZelleUnterDemPunkt) {
     const struct {
         int x, y;

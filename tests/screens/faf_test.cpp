@@ -176,6 +176,57 @@ TEST_F(Diplomatieschirm, Optionen) {
     EXPECT_EQ(f->Label4->text(), "Pakt");
 }
 
+// Every option of both panels, its name and its rectangle (bounds exclusive) written out here:
+// a point just inside each corner and the middle name it, points on its border name nothing.
+TEST_F(Diplomatieschirm, JedeOptionBeiIhremNamen) {
+    const struct {
+        int reiterX, links, oben, rechts, unten;
+        const char* name;
+    } felder[] = {
+        {300, 110, 10, 184, 48, "Boykott"},
+        {300, 184, 10, 265, 48, "Kolonieboykott"},
+        {300, 265, 10, 350, 48, "10% Subvention"},
+        {300, 350, 10, 432, 48, "25% Subvention"},
+        {300, 432, 10, 516, 48, "50% Subvention"},
+        {300, 516, 10, 598, 48, "100% Subvention"},
+        {300, 110, 61, 184, 99, "100$"},
+        {300, 184, 61, 265, 99, "250$"},
+        {300, 265, 61, 350, 99, "500$"},
+        {300, 350, 61, 432, 99, "1000$"},
+        {300, 432, 61, 516, 99, "2000$"},
+        {300, 516, 61, 598, 99, "5000$"},
+        {100, 120, 10, 243, 55, "Kriegserklärung"},
+        {100, 243, 10, 366, 55, "Waffenstillstand"},
+        {100, 366, 10, 489, 55, "Friedensangebot"},
+        {100, 489, 10, 612, 55, "Pakt"},
+        {100, 120, 55, 243, 98, "Allianz"},
+        {100, 243, 55, 366, 98, "Beitritt"},
+        {100, 366, 55, 489, 98, "Botschaft"},
+        {100, 489, 55, 612, 98, "Wegerecht"},
+    };
+    for (const auto& o : felder) {
+        SCOPED_TRACE(o.name);
+        reiter(o.reiterX);
+        const int mx = (o.links + o.rechts) / 2, my = (o.oben + o.unten) / 2;
+        const QPoint innen[] = {{o.links + 1, o.oben + 1},
+                                {o.rechts - 1, o.oben + 1},
+                                {o.links + 1, o.unten - 1},
+                                {o.rechts - 1, o.unten - 1},
+                                {mx, my}};
+        for (const QPoint p : innen) {
+            f->Label4->setText("-");
+            option(p.x(), p.y());
+            EXPECT_EQ(f->Label4->text().toStdString(), o.name) << p.x() << "," << p.y();
+        }
+        const QPoint rand[] = {{o.links, my}, {o.rechts, my}, {mx, o.oben}, {mx, o.unten}};
+        for (const QPoint p : rand) {
+            f->Label4->setText("-");
+            option(p.x(), p.y());
+            EXPECT_EQ(f->Label4->text().toStdString(), "-") << p.x() << "," << p.y();
+        }
+    }
+}
+
 // Without the picture files, or with a damaged one, the tabs still switch and the boxes show
 // plainly empty; nothing is reported.
 TEST_F(Diplomatieschirm, FehlendeOderKaputteBilddatei) {

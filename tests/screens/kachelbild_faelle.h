@@ -9,6 +9,9 @@
 #include "strategy/kacheln.h"
 
 #include <QFrame>
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace tessaron {
 
@@ -51,15 +54,86 @@ inline void zeigtDieKachelnDesSchirms(haupt& h, const Module1& m) {
     }
 }
 
+// The cell of the world picture that shows its pixel (wx, wy); even rows begin with the last cell.
+inline int kachelAn(const Module1& m, int wx, int wy) {
+    const int y = wy / kachel + 1;
+    const int x = (wx - (y % 2 ? 0 : kachel / 2) + kachel) / kachel;
+    return kachelnummer(m, x == 0 ? kartenbreite : x, y);
+}
+
+// At any ratio, whole or not: every device pixel of the map window shows a colour of a tile
+// that covers part of that pixel, so no pixel stays unpainted where two tiles meet.
+inline void jederPunktAusSeinenKacheln(haupt& h, const Module1& m) {
+    const qreal d = h.devicePixelRatioF();
+    const QImage bogen = rgb(scharfbild(":/bilder/kachelbogen.bmp", d).toImage());
+    const int f = bogen.width() / (bogenspalten * kachel);
+    std::vector<std::set<QRgb>> farben(bogenspalten * bogenzeilen);
+    for (int y = 0; y < bogen.height(); ++y)
+        for (int x = 0; x < bogen.width(); ++x)
+            farben[(y / kachel / f) * bogenspalten + x / kachel / f].insert(bogen.pixel(x, y));
+    const QImage schirm = rgb(h.grab().toImage()); // as the window shows it, from its origin
+    const QRect fenster = h.Frame1->geometry();
+    const QPoint welt = h.Frame1->pos() + h.Picture1->pos();
+    int fehler = 0;
+    for (int py = int(std::ceil(fenster.top() * d)); py < int(fenster.bottom() * d); ++py)
+        for (int px = int(std::ceil(fenster.left() * d)); px < int(fenster.right() * d); ++px) {
+            std::set<int> kacheln; // of the corners of the device pixel, slightly inside
+            for (qreal ex : {0.05, 0.95})
+                for (qreal ey : {0.05, 0.95}) {
+                    const int wx = int(std::floor((px + ex) / d)) - welt.x();
+                    const int wy = int(std::floor((py + ey) / d)) - welt.y();
+                    if (wy >= 0 && wy < welthoehe)
+                        kacheln.insert(
+                            kachelAn(m, ((wx % weltbreite) + weltbreite) % weltbreite, wy));
+                }
+            const QRgb p = schirm.pixel(px, py);
+            const bool passt =
+                std::ranges::any_of(kacheln, [&](int n) { return farben[n].count(p); });
+            if (!kacheln.empty() && !passt && ++fehler <= 5)
+                ADD_FAILURE() << "Punkt " << px << "," << py << " zeigt " << std::hex << p;
+        }
+    EXPECT_EQ(fehler, 0);
+}
+
+// Views with a west edge of a picture in the window and without, at odd and even rows alike.
+TEST_F(Kachelbild, KeineNahtBeiJedemMass) {
+    haupt& h = laden();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+    jederPunktAusSeinenKacheln(h, m);
+    for (const QPoint klick : {QPoint(7, 62), QPoint(20, 30), QPoint(200, 100), QPoint(3, 120)}) {
+        SCOPED_TRACE(testing::Message() << klick.x() << "," << klick.y());
+        QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, klick);
+        jederPunktAusSeinenKacheln(h, m);
+    }
+    // Scrolling moves by 3 pixels a tick, so the pictures stand at every phase of a device pixel.
+    m.scrollrichtung.fuellen(falsch);
+    m.scrollrichtung(1) = wahr; // down
+    m.scrollrichtung(4) = wahr; // left
+    for (int takt = 1; takt <= 3; ++takt) {
+        SCOPED_TRACE(testing::Message() << "Takt " << takt);
+        h.Timer1_Timer();
+        jederPunktAusSeinenKacheln(h, m);
+    }
+}
+
+// Pixel for pixel where a tile covers whole device pixels; at a fractional ratio the tiles are
+// scaled, and every device pixel shows one of its tiles.
+inline void zeigtDieKacheln(haupt& h, const Module1& m) {
+    if (qApp->devicePixelRatio() == skala())
+        zeigtDieKachelnDesSchirms(h, m);
+    else
+        jederPunktAusSeinenKacheln(h, m);
+}
+
 TEST_F(Kachelbild, JedeZelleInDerAufloesungDesSchirms) {
     haupt& h = laden();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
-    zeigtDieKachelnDesSchirms(h, m);
+    zeigtDieKacheln(h, m);
     // At the west edge both pictures share the window; the fine tiles join there too.
     QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, QPoint(7, 62));
     ASSERT_LT(h.Picture1->x(), 0);
     ASSERT_GT(h.Picture2->x(), 0);
-    zeigtDieKachelnDesSchirms(h, m);
+    zeigtDieKacheln(h, m);
     // The pictures, and the file copy of the world, stay at the design's size.
     for (Bildflaeche* bild : {h.Picture1, h.Picture2}) {
         EXPECT_EQ(bild->bild().size(), QSize(weltbreite, welthoehe));
@@ -81,6 +155,33 @@ TEST_F(Kachelbild, FeinerBogenIstNichtNurVergroessert) {
                      p != bogen.pixel(x + 1, y + 1);
         }
     EXPECT_GT(eigen, bogen.width() * bogen.height() / 4 / 10);
+}
+
+// The red frames stay inside the minimap's sunken border wherever the view stands, also where
+// a frame leaves the minimap at an edge; inside, the frame still shows.
+TEST_F(Kachelbild, MinimaprahmenBleibtInnerhalbDesRandes) {
+    haupt& h = laden();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
+    const qreal d = h.devicePixelRatioF();
+    const QRect minimap = h.Picture3->geometry();
+    const QRect innen = minimap.adjusted(2, 2, -2, -2);
+    ASSERT_EQ(h.Picture3->rand(), 2);
+    const QPoint klicks[] = {{3, 3}, {206, 127}, {100, 127}, {206, 60}, {3, 60}, {100, 3}};
+    for (const QPoint klick : klicks) {
+        SCOPED_TRACE(testing::Message() << klick.x() << "," << klick.y());
+        QTest::mouseClick(h.Picture3, Qt::LeftButton, {}, klick);
+        const QImage schirm = rgb(h.grab().toImage());
+        int imRand = 0, drinnen = 0;
+        for (int py = int(minimap.top() * d); py < (minimap.bottom() + 1) * d; ++py)
+            for (int px = int(minimap.left() * d); px < (minimap.right() + 1) * d; ++px) {
+                if (schirm.pixel(px, py) != qRgb(255, 0, 0)) continue;
+                const QRectF punkt(px / d, py / d, 1 / d, 1 / d); // in window pixels
+                drinnen += QRectF(innen).contains(punkt);
+                imRand += QRectF(minimap).contains(punkt) && !QRectF(innen).intersects(punkt);
+            }
+        EXPECT_EQ(imRand, 0);
+        EXPECT_GT(drinnen, 0);
+    }
 }
 
 // A position inside a minimap pixel selects that pixel's view, never the next one.
