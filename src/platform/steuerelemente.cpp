@@ -92,6 +92,8 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
     auto* l = new QLabel(text, eltern);
     platzieren(l, name, ort, a.schrift);
     l->setAlignment(a.ausrichtung);
+    // A caption is shown as given: a name a player typed is never read as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->installEventFilter(new EinpassenVorDemMalen(l));
     farben(l, a.hintergrund, a.farbe);

@@ -32,6 +32,7 @@ struct Aussehen {
     bool rahmen = false; // single border
 };
 
+// A label showing its text as given, never as markup.
 QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& text,
               const Aussehen& a);
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,
