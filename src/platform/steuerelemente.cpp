@@ -35,8 +35,7 @@ void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift) {
 namespace {
 // A one-line box gets the design's font, shrunk until its caption fits, so no text is cut off
 // where the substitute font runs a little wider than the original.
-void einpassen(QLabel* l) {
-    QFont f = l->font();
+void einpassen(QLabel* l, QFont f) {
     if (QFontMetrics(f).lineSpacing() * 2 <= l->height()) return;
     l->setWordWrap(false);
     const int platz = l->width() - 2;
@@ -46,19 +45,26 @@ void einpassen(QLabel* l) {
 }
 
 // Fitting needs the font's metrics, and the first metrics of a run load the whole font
-// database. A label therefore fits itself just before it is first painted, to the text it
-// then shows: no window waits for the fonts before it appears.
+// database. A label therefore fits itself just before it is painted, to the text it then
+// shows: no window waits for the fonts before it appears. A new text is fitted afresh from
+// the design's font, so a short caption after a long one is not left small.
 class EinpassenVorDemMalen : public QObject {
   public:
-    using QObject::QObject;
+    explicit EinpassenVorDemMalen(QLabel* l) : QObject(l), entwurf(l->font()) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            o->removeEventFilter(this);
-            einpassen(static_cast<QLabel*>(o));
-            deleteLater();
+        auto* l = static_cast<QLabel*>(o);
+        if (e->type() == QEvent::Paint && (!gepasst || l->text() != text)) {
+            gepasst = true;
+            text = l->text();
+            einpassen(l, entwurf);
         }
         return false;
     }
+
+  private:
+    const QFont entwurf;
+    QString text; // the caption the font was last fitted to
+    bool gepasst = false;
 };
 
 // The old list box from the keyboard: a new row chosen with the arrow keys is a click on it,

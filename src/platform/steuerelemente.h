@@ -32,7 +32,8 @@ struct Aussehen {
     bool rahmen = false; // single border
 };
 
-// A label showing its text as given, never as markup.
+// A label showing its text as given, never as markup. A one-line box sets its text smaller
+// where it would not fit, each time the text changes.
 QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& text,
               const Aussehen& a);
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,

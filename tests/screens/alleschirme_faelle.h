@@ -280,7 +280,7 @@ TEST_P(Alleschirme, JedesElementUnterSeinemNamen) {
     }
 }
 
-// Buttons standing in one row or column of four or more show their captions in one size,
+// Buttons standing in one row or column of three or more show their captions in one size,
 // even where only some captions had to be set smaller to fit.
 TEST_P(Alleschirme, KnopfreihenInEinerSchriftgroesse) {
     std::map<std::pair<char, int>, std::vector<Knopf*>> reihen;
@@ -289,7 +289,7 @@ TEST_P(Alleschirme, KnopfreihenInEinerSchriftgroesse) {
         reihen[{'y', k->y()}].push_back(k);
     }
     for (const auto& [ort, knoepfe] : reihen) {
-        if (knoepfe.size() < 4) continue;
+        if (knoepfe.size() < 3) continue;
         for (Knopf* k : knoepfe)
             EXPECT_EQ(k->schriftpixel(), knoepfe.front()->schriftpixel())
                 << k->objectName().toStdString() << " neben "

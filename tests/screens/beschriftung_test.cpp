@@ -1,5 +1,5 @@
 // Labels as a player reads them: a typed name shown character for character wherever it
-// appears.
+// appears, and one-line boxes that fit each new text.
 
 #include "menus/faf.h"
 #include "menus/fag.h"
@@ -69,5 +69,32 @@ TEST_P(Namen, UeberallWieGetippt) {
 INSTANTIATE_TEST_SUITE_P(Markup, Namen,
                          ::testing::Values("<b>öd Wüste", "<br>Zeile", "<img src=x>", "a&amp;b",
                                            "Musterland"));
+
+// A one-line box takes the largest size up to its design's at which the text it shows fits,
+// found afresh for every new text: longer, shorter, empty and long again.
+TEST(Einpassen, JederNeueTextPasstInSeineZeile) {
+    QWidget fenster;
+    fenster.resize(400, 100);
+    const Schrift entwurf{"Times New Roman", 12, false, false, true};
+    QLabel* l = label(&fenster, "Label10", {0, 0, 2295, 495}, "", {entwurf, Qt::black});
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const int gross = schrift(entwurf).pixelSize();
+    const char* texte[] = {"",        "Kavallerie                800      0%",
+                           "Optik",   "Industr. Revolution       1700      0%",
+                           "Kanonen", "Neurale Schnittstelle    37500     99%"};
+    for (const char* t : texte) {
+        l->setText(QString::fromUtf8(t));
+        l->grab(); // painted, as the window system would
+        const int groesse = l->font().pixelSize();
+        QFont f = l->font();
+        EXPECT_LE(groesse, gross) << t;
+        EXPECT_LE(QFontMetrics(f).horizontalAdvance(l->text()), l->width() - 2) << t;
+        f.setPixelSize(groesse + 1);
+        if (groesse < gross) {
+            EXPECT_GT(QFontMetrics(f).horizontalAdvance(l->text()), l->width() - 2) << t;
+        }
+    }
+}
 
 } // namespace

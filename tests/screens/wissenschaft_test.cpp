@@ -193,4 +193,17 @@ TEST_F(Wissenschaft, ZugEndeOhneZielAendertNurDenZaehler) {
     EXPECT_EQ(m.zugnummer, 1);
 }
 
+// The chosen row in Label10 is shown whole, in a size fitted to it, though the label was
+// painted empty before.
+TEST_F(Wissenschaft, GewaehlteZeileGanzSichtbar) {
+    w->grab();
+    for (const char* name : {"Kavallerie", "Medizin"}) {
+        doppelklick(name);
+        w->grab();
+        EXPECT_LE(QFontMetrics(w->Label10->font()).horizontalAdvance(w->Label10->text()),
+                  w->Label10->width())
+            << name;
+    }
+}
+
 } // namespace
