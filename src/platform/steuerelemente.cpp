@@ -6,6 +6,7 @@
 #include "state/texte.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,10 +69,14 @@ class EinpassenVorDemMalen : public QObject {
 };
 
 // The old list box from the keyboard: a new row chosen with the arrow keys is a click on it,
-// Enter on the chosen row a double-click.
+// Enter on the chosen row a double-click. Once a row is removed no row is chosen, as there:
+// the choice does not slide onto a neighbour that Enter would then take.
 class Liste : public QListWidget {
   public:
-    using QListWidget::QListWidget;
+    explicit Liste(QWidget* eltern) : QListWidget(eltern) {
+        connect(model(), &QAbstractItemModel::rowsRemoved, this,
+                [this] { selectionModel()->clear(); });
+    }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {

@@ -44,8 +44,9 @@ QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QS
 // A text box, read out under the caption of the label that stands before it.
 QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                     const Aussehen& a, QLabel* beschriftung);
-// A list box; rows are plain texts, one selected at a time. From the keyboard, moving the
-// selection clicks the row and Enter double-clicks it, as the old list boxes did.
+// A list box; rows are plain texts, one selected at a time, none once a row is removed. From
+// the keyboard, moving the selection clicks the row and Enter double-clicks it, as the old
+// list boxes did.
 QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a,
                    const QString& beschriftung);
 // A borderless filled rectangle, as the design's shapes; zeigt names what it shows, if a

@@ -61,6 +61,15 @@ struct Wissenschaft : Spielumgebung {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(d.isNull());
     }
+    // Turns ended from the map, the science screen shown again afterwards.
+    void zuegeBeenden(int n) {
+        QTest::mouseClick(w->Command12, Qt::LeftButton);
+        for (int zug = 0; zug < n; ++zug) {
+            b->zeigen<fzz>();
+            weiter();
+        }
+        b->zeigen<fah>();
+    }
     QStringList texte(QListWidget* l) {
         QStringList t;
         for (int i = 0; i < l->count(); ++i) t << l->item(i)->text();
@@ -192,6 +201,47 @@ TEST_F(Wissenschaft, ZugEndeOhneZielAendertNurDenZaehler) {
     EXPECT_EQ(w->Label7->text(), "Status: ");
     EXPECT_EQ(m.zugnummer, 1);
 }
+
+// Rows leave the lists at the end of a turn: the target's row is put back, an invented
+// target moves on, its successors leave List2. Afterwards nothing is chosen in a list that
+// lost a row, so Enter there chooses nothing the player did not pick.
+struct Wahlfall {
+    const char* ziel;
+    int zuege;
+    const char* gewaehlt; // row clicked in List2 beforehand, if any
+    int zielDanach;       // akterfindung(1) after the turns
+};
+
+struct Zeilenwahl : Wissenschaft, ::testing::WithParamInterface<Wahlfall> {};
+
+TEST_P(Zeilenwahl, NachEntferntenZeilenIstNichtsGewaehlt) {
+    const Wahlfall& f = GetParam();
+    doppelklick(f.ziel);
+    if (f.gewaehlt) klick(f.gewaehlt);
+    zuegeBeenden(f.zuege);
+    ASSERT_EQ(m.akterfindung(1), f.zielDanach);
+    const QString zuletzt = w->Label10->text();
+    const QStringList voraussetzungen = texte(w->List3);
+    std::vector<QListWidget*> listen{w->List1};
+    if (f.gewaehlt) listen.push_back(w->List2);
+    for (QListWidget* l : listen) {
+        EXPECT_TRUE(l->selectedItems().isEmpty()) << l->objectName().toStdString();
+        EXPECT_EQ(l->currentItem(), nullptr) << l->objectName().toStdString();
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    EXPECT_EQ(m.akterfindung(1), f.zielDanach);
+    EXPECT_EQ(w->Label10->text(), zuletzt);
+    EXPECT_EQ(texte(w->List3), voraussetzungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zugende, Zeilenwahl,
+    ::testing::Values(Wahlfall{"Kavallerie", 1, nullptr, 5},    // its row taken out, put back
+                      Wahlfall{"Kanonen", 5, "Hinterlader", 0}, // the clicked row leaves List2
+                      Wahlfall{"Kanonen", 5, "Demokratie", 0}), // another row leaves List2
+    [](const ::testing::TestParamInfo<Wahlfall>& i) {
+        return std::string(i.param.ziel) + (i.param.gewaehlt ? i.param.gewaehlt : "");
+    });
 
 // The chosen row in Label10 is shown whole, in a size fitted to it, though the label was
 // painted empty before.
