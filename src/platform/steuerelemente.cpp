@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace tessaron {
 
@@ -167,6 +170,25 @@ QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Ausseh
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     farben(l, a.hintergrund, a.farbe);
     return l;
+}
+
+void zeilenEinpassen(QListWidget* l) {
+    QStyle* stil = l->style();
+    // The row's text keeps a small margin at either side inside the list's frame.
+    const int rand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    const int platz =
+        l->width() - 2 * l->frameWidth() - rand -
+        stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l->verticalScrollBar());
+    QFont f = l->font();
+    const auto breiteste = [l](const QFont& s) {
+        const QFontMetrics fm(s);
+        int b = 0;
+        for (int i = 0; i < l->count(); ++i)
+            b = std::max(b, fm.horizontalAdvance(l->item(i)->text()));
+        return b;
+    };
+    while (f.pixelSize() > 8 && breiteste(f) > platz) f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
 }
 
 QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,

@@ -49,6 +49,9 @@ QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QStri
 // list boxes did.
 QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a,
                    const QString& beschriftung);
+// Sets a list's font smaller where its widest row would not show whole beside the vertical
+// scroll bar.
+void zeilenEinpassen(QListWidget* l);
 // A borderless filled rectangle, as the design's shapes; zeigt names what it shows, if a
 // player reads it.
 QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 using namespace tessaron;
 
@@ -254,6 +256,30 @@ TEST_F(Wissenschaft, GewaehlteZeileGanzSichtbar) {
                   w->Label10->width())
             << name;
     }
+}
+
+// List2 ends before the button column: every cost shows to its last digit, and nothing
+// stacked above the list covers its scroll bar.
+TEST_F(Wissenschaft, WartelisteVorDenKnoepfen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->grab();
+    for (QPushButton* k : {w->Command12, w->Command1, w->Command8})
+        EXPECT_LT(w->List2->geometry().right(), k->x()) << k->objectName().toStdString();
+    QScrollBar* leiste = w->List2->verticalScrollBar();
+    ASSERT_TRUE(leiste->isVisible());
+    const QRect leisteImSchirm(leiste->mapTo(w, QPoint()), leiste->size());
+    const QObjectList& stapel = w->children(); // bottom to top
+    for (qsizetype i = stapel.indexOf(w->List2) + 1; i < stapel.size(); ++i)
+        if (auto* d = qobject_cast<QWidget*>(stapel[i]); d && d->isVisible())
+            EXPECT_FALSE(d->geometry().intersects(leisteImSchirm)) << d->objectName().toStdString();
+    const int rand =
+        2 * (w->List2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->List2) + 1);
+    const QFontMetrics fm(w->List2->font());
+    for (int i = 0; i < w->List2->count(); ++i)
+        EXPECT_LE(fm.horizontalAdvance(w->List2->item(i)->text()) + rand,
+                  w->List2->viewport()->width())
+            << w->List2->item(i)->text().toStdString();
+    EXPECT_TRUE(QFontInfo(w->List2->font()).fixedPitch());
 }
 
 } // namespace
