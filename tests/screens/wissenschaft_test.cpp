@@ -269,9 +269,11 @@ TEST_F(Wissenschaft, WartelisteVorDenKnoepfen) {
     ASSERT_TRUE(leiste->isVisible());
     const QRect leisteImSchirm(leiste->mapTo(w, QPoint()), leiste->size());
     const QObjectList& stapel = w->children(); // bottom to top
-    for (qsizetype i = stapel.indexOf(w->List2) + 1; i < stapel.size(); ++i)
-        if (auto* d = qobject_cast<QWidget*>(stapel[i]); d && d->isVisible())
-            EXPECT_FALSE(d->geometry().intersects(leisteImSchirm)) << d->objectName().toStdString();
+    for (qsizetype i = stapel.indexOf(w->List2) + 1; i < stapel.size(); ++i) {
+        auto* d = qobject_cast<QWidget*>(stapel[i]);
+        if (!d || !d->isVisible()) continue;
+        EXPECT_FALSE(d->geometry().intersects(leisteImSchirm)) << d->objectName().toStdString();
+    }
     const int rand =
         2 * (w->List2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->List2) + 1);
     const QFontMetrics fm(w->List2->font());
