@@ -214,6 +214,11 @@ struct Wahlfall {
     int zielDanach;       // akterfindung(1) after the turns
 };
 
+void PrintTo(const Wahlfall& f, std::ostream* os) {
+    *os << f.ziel << " for " << f.zuege << " turns" << (f.gewaehlt ? ", clicked " : "")
+        << (f.gewaehlt ? f.gewaehlt : "");
+}
+
 struct Zeilenwahl : Wissenschaft, ::testing::WithParamInterface<Wahlfall> {};
 
 TEST_P(Zeilenwahl, NachEntferntenZeilenIstNichtsGewaehlt) {
