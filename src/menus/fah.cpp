@@ -69,7 +69,9 @@ void fah::listenAnlegen() {
     List1 = technikliste(this, "List1", {2640, 1920, 4695, 3960}, true, Label4);
     List1->setToolTip(QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
     List1->viewport()->setCursor(Qt::PointingHandCursor);
-    List2 = technikliste(this, "List2", {7320, 1920, 4215, 3960}, true, Label3);
+    // The design's List2 runs on to 11535 twips, under the button column, which hid the last
+    // digit of every cost and the list's scroll bar; it ends before the column here.
+    List2 = technikliste(this, "List2", {7320, 1920, 3345, 3960}, true, Label3);
     List2->addItem("List2");
     List3 = technikliste(this, "List3", {7440, 6360, 1815, 1200}, false, Label13);
     List4 = technikliste(this, "List4", {9240, 6360, 1815, 1200}, false, Label9);
@@ -108,6 +110,7 @@ void fah::Form_Load() {
         k->setEnabled(true);
     if (List2->count() > 0) delete List2->takeItem(0);
     uebernehmen(aufbau);
+    zeilenEinpassen(List2); // its rows keep their texts until they leave it
 }
 
 QListWidget* fah::listeVon(Anzeige a) const {

@@ -6,11 +6,15 @@
 #include "state/texte.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace tessaron {
 
@@ -35,8 +39,7 @@ void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift) {
 namespace {
 // A one-line box gets the design's font, shrunk until its caption fits, so no text is cut off
 // where the substitute font runs a little wider than the original.
-void einpassen(QLabel* l) {
-    QFont f = l->font();
+void einpassen(QLabel* l, QFont f) {
     if (QFontMetrics(f).lineSpacing() * 2 <= l->height()) return;
     l->setWordWrap(false);
     const int platz = l->width() - 2;
@@ -46,26 +49,37 @@ void einpassen(QLabel* l) {
 }
 
 // Fitting needs the font's metrics, and the first metrics of a run load the whole font
-// database. A label therefore fits itself just before it is first painted, to the text it
-// then shows: no window waits for the fonts before it appears.
+// database. A label therefore fits itself just before it is painted, to the text it then
+// shows: no window waits for the fonts before it appears. A new text is fitted afresh from
+// the design's font, so a short caption after a long one is not left small.
 class EinpassenVorDemMalen : public QObject {
   public:
-    using QObject::QObject;
+    explicit EinpassenVorDemMalen(QLabel* l) : QObject(l), entwurf(l->font()) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            o->removeEventFilter(this);
-            einpassen(static_cast<QLabel*>(o));
-            deleteLater();
+        auto* l = static_cast<QLabel*>(o);
+        if (e->type() == QEvent::Paint && (!gepasst || l->text() != text)) {
+            gepasst = true;
+            text = l->text();
+            einpassen(l, entwurf);
         }
         return false;
     }
+
+  private:
+    const QFont entwurf;
+    QString text; // the caption the font was last fitted to
+    bool gepasst = false;
 };
 
 // The old list box from the keyboard: a new row chosen with the arrow keys is a click on it,
-// Enter on the chosen row a double-click.
+// Enter on the chosen row a double-click. Once a row is removed no row is chosen, as there:
+// the choice does not slide onto a neighbour that Enter would then take.
 class Liste : public QListWidget {
   public:
-    using QListWidget::QListWidget;
+    explicit Liste(QWidget* eltern) : QListWidget(eltern) {
+        connect(model(), &QAbstractItemModel::rowsRemoved, this,
+                [this] { selectionModel()->clear(); });
+    }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -92,6 +106,8 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
     auto* l = new QLabel(text, eltern);
     platzieren(l, name, ort, a.schrift);
     l->setAlignment(a.ausrichtung);
+    // A caption is shown as given: a name a player typed is never read as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->installEventFilter(new EinpassenVorDemMalen(l));
     farben(l, a.hintergrund, a.farbe);
@@ -154,6 +170,25 @@ QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Ausseh
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     farben(l, a.hintergrund, a.farbe);
     return l;
+}
+
+void zeilenEinpassen(QListWidget* l) {
+    QStyle* stil = l->style();
+    // The row's text keeps a small margin at either side inside the list's frame.
+    const int rand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1);
+    const int platz =
+        l->width() - 2 * l->frameWidth() - rand -
+        stil->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l->verticalScrollBar());
+    QFont f = l->font();
+    const auto breiteste = [l](const QFont& s) {
+        const QFontMetrics fm(s);
+        int b = 0;
+        for (int i = 0; i < l->count(); ++i)
+            b = std::max(b, fm.horizontalAdvance(l->item(i)->text()));
+        return b;
+    };
+    while (f.pixelSize() > 8 && breiteste(f) > platz) f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
 }
 
 QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,

@@ -32,6 +32,8 @@ struct Aussehen {
     bool rahmen = false; // single border
 };
 
+// A label showing its text as given, never as markup. A one-line box sets its text smaller
+// where it would not fit, each time the text changes.
 QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& text,
               const Aussehen& a);
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,
@@ -42,10 +44,14 @@ QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QS
 // A text box, read out under the caption of the label that stands before it.
 QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                     const Aussehen& a, QLabel* beschriftung);
-// A list box; rows are plain texts, one selected at a time. From the keyboard, moving the
-// selection clicks the row and Enter double-clicks it, as the old list boxes did.
+// A list box; rows are plain texts, one selected at a time, none once a row is removed. From
+// the keyboard, moving the selection clicks the row and Enter double-clicks it, as the old
+// list boxes did.
 QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Aussehen& a,
                    const QString& beschriftung);
+// Sets a list's font smaller where its widest row would not show whole beside the vertical
+// scroll bar.
+void zeilenEinpassen(QListWidget* l);
 // A borderless filled rectangle, as the design's shapes; zeigt names what it shows, if a
 // player reads it.
 QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,

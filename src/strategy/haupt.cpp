@@ -6,6 +6,7 @@
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
+#include "platform/knopf.h"
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
@@ -119,6 +120,7 @@ void haupt::befehlsleiste() {
     Command10 =
         knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
     Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, "Feldoptionen", klein);
+    Knopf::gleicheSchrift({Command9, Command10, Command11});
     connect(Command1, &QPushButton::clicked, this, &haupt::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &haupt::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &haupt::Command3_Click);

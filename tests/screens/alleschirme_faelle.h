@@ -230,7 +230,7 @@ inline std::vector<Schirmfall> alleSchirme() {
               {"Label8(1)", 9840, 1320, 1695, 615},
               {"List0", 120, 1920, 2535, 3960},
               {"List1", 2640, 1920, 4695, 3960},
-              {"List2", 7320, 1920, 4215, 3960},
+              {"List2", 7320, 1920, 3345, 3960},
               {"Label13", 7440, 6000, 1815, 375},
               {"Label9", 9240, 6000, 1815, 375},
               {"List3", 7440, 6360, 1815, 1200},
@@ -280,7 +280,7 @@ TEST_P(Alleschirme, JedesElementUnterSeinemNamen) {
     }
 }
 
-// Buttons standing in one row or column of four or more show their captions in one size,
+// Buttons standing in one row or column of three or more show their captions in one size,
 // even where only some captions had to be set smaller to fit.
 TEST_P(Alleschirme, KnopfreihenInEinerSchriftgroesse) {
     std::map<std::pair<char, int>, std::vector<Knopf*>> reihen;
@@ -289,7 +289,7 @@ TEST_P(Alleschirme, KnopfreihenInEinerSchriftgroesse) {
         reihen[{'y', k->y()}].push_back(k);
     }
     for (const auto& [ort, knoepfe] : reihen) {
-        if (knoepfe.size() < 4) continue;
+        if (knoepfe.size() < 3) continue;
         for (Knopf* k : knoepfe)
             EXPECT_EQ(k->schriftpixel(), knoepfe.front()->schriftpixel())
                 << k->objectName().toStdString() << " neben "

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 using namespace tessaron;
 
@@ -60,6 +62,15 @@ struct Wissenschaft : Spielumgebung {
         QTest::mouseClick(d->Command1, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(d.isNull());
+    }
+    // Turns ended from the map, the science screen shown again afterwards.
+    void zuegeBeenden(int n) {
+        QTest::mouseClick(w->Command12, Qt::LeftButton);
+        for (int zug = 0; zug < n; ++zug) {
+            b->zeigen<fzz>();
+            weiter();
+        }
+        b->zeigen<fah>();
     }
     QStringList texte(QListWidget* l) {
         QStringList t;
@@ -191,6 +202,91 @@ TEST_F(Wissenschaft, ZugEndeOhneZielAendertNurDenZaehler) {
     EXPECT_EQ(texte(w->List1), vorher);
     EXPECT_EQ(w->Label7->text(), "Status: ");
     EXPECT_EQ(m.zugnummer, 1);
+}
+
+// Rows leave the lists at the end of a turn: the target's row is put back, an invented
+// target moves on, its successors leave List2. Afterwards nothing is chosen in a list that
+// lost a row, so Enter there chooses nothing the player did not pick.
+struct Wahlfall {
+    const char* ziel;
+    int zuege;
+    const char* gewaehlt; // row clicked in List2 beforehand, if any
+    int zielDanach;       // akterfindung(1) after the turns
+};
+
+void PrintTo(const Wahlfall& f, std::ostream* os) {
+    *os << f.ziel << " for " << f.zuege << " turns" << (f.gewaehlt ? ", clicked " : "")
+        << (f.gewaehlt ? f.gewaehlt : "");
+}
+
+struct Zeilenwahl : Wissenschaft, ::testing::WithParamInterface<Wahlfall> {};
+
+TEST_P(Zeilenwahl, NachEntferntenZeilenIstNichtsGewaehlt) {
+    const Wahlfall& f = GetParam();
+    doppelklick(f.ziel);
+    if (f.gewaehlt) klick(f.gewaehlt);
+    zuegeBeenden(f.zuege);
+    ASSERT_EQ(m.akterfindung(1), f.zielDanach);
+    const QString zuletzt = w->Label10->text();
+    const QStringList voraussetzungen = texte(w->List3);
+    std::vector<QListWidget*> listen{w->List1};
+    if (f.gewaehlt) listen.push_back(w->List2);
+    for (QListWidget* l : listen) {
+        EXPECT_TRUE(l->selectedItems().isEmpty()) << l->objectName().toStdString();
+        EXPECT_EQ(l->currentItem(), nullptr) << l->objectName().toStdString();
+        QTest::keyClick(l, Qt::Key_Return);
+    }
+    EXPECT_EQ(m.akterfindung(1), f.zielDanach);
+    EXPECT_EQ(w->Label10->text(), zuletzt);
+    EXPECT_EQ(texte(w->List3), voraussetzungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zugende, Zeilenwahl,
+    ::testing::Values(Wahlfall{"Kavallerie", 1, nullptr, 5},    // its row taken out, put back
+                      Wahlfall{"Kanonen", 5, "Hinterlader", 0}, // the clicked row leaves List2
+                      Wahlfall{"Kanonen", 5, "Demokratie", 0}), // another row leaves List2
+    [](const ::testing::TestParamInfo<Wahlfall>& i) {
+        return std::string(i.param.ziel) + (i.param.gewaehlt ? i.param.gewaehlt : "");
+    });
+
+// The chosen row in Label10 is shown whole, in a size fitted to it, though the label was
+// painted empty before.
+TEST_F(Wissenschaft, GewaehlteZeileGanzSichtbar) {
+    w->grab();
+    for (const char* name : {"Kavallerie", "Medizin"}) {
+        doppelklick(name);
+        w->grab();
+        EXPECT_LE(QFontMetrics(w->Label10->font()).horizontalAdvance(w->Label10->text()),
+                  w->Label10->width())
+            << name;
+    }
+}
+
+// List2 ends before the button column: every cost shows to its last digit, and nothing
+// stacked above the list covers its scroll bar.
+TEST_F(Wissenschaft, WartelisteVorDenKnoepfen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->grab();
+    for (QPushButton* k : {w->Command12, w->Command1, w->Command8})
+        EXPECT_LT(w->List2->geometry().right(), k->x()) << k->objectName().toStdString();
+    QScrollBar* leiste = w->List2->verticalScrollBar();
+    ASSERT_TRUE(leiste->isVisible());
+    const QRect leisteImSchirm(leiste->mapTo(w, QPoint()), leiste->size());
+    const QObjectList& stapel = w->children(); // bottom to top
+    for (qsizetype i = stapel.indexOf(w->List2) + 1; i < stapel.size(); ++i) {
+        auto* d = qobject_cast<QWidget*>(stapel[i]);
+        if (!d || !d->isVisible()) continue;
+        EXPECT_FALSE(d->geometry().intersects(leisteImSchirm)) << d->objectName().toStdString();
+    }
+    const int rand =
+        2 * (w->List2->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w->List2) + 1);
+    const QFontMetrics fm(w->List2->font());
+    for (int i = 0; i < w->List2->count(); ++i)
+        EXPECT_LE(fm.horizontalAdvance(w->List2->item(i)->text()) + rand,
+                  w->List2->viewport()->width())
+            << w->List2->item(i)->text().toStdString();
+    EXPECT_TRUE(QFontInfo(w->List2->font()).fixedPitch());
 }
 
 } // namespace
