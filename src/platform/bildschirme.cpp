@@ -1,5 +1,6 @@
 #include "platform/bildschirme.h"
 
+#include "platform/fenster.h"
 #include "state/texte.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void Formular::zentrieren() {
     if (windowState() & Qt::WindowMaximized) return;
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    move(s->availableGeometry().center() - rect().center());
+    move(fensterplatz(s->availableGeometry(), frameGeometry().size()));
 }
 
 void Formular::tabfolgeSetzen() {
