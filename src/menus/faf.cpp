@@ -11,7 +11,6 @@
 #include "platform/titel.h"
 #include "platform/zugende.h"
 #include "state/module1.h"
-#include "strategy/haupt.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -145,8 +144,11 @@ void faf::Command8_Click() {
 }
 
 void faf::Command9_Click() {
-    bildschirme.zeigen<haupt>();
-    hide();
+    zurKarte(bildschirme, *this);
+}
+
+void faf::schliessen() {
+    Command9_Click();
 }
 
 } // namespace tessaron

@@ -4,6 +4,7 @@
 #include "state/texte.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,16 @@ void Formular::anzeigen() {
     show();
     raise();
     activateWindow();
+}
+
+void Formular::schliessen() {
+    bildschirme.beenden();
+}
+
+// Ignored, so the window stays until the program ends or the screen switches itself.
+void Formular::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    schliessen();
 }
 
 void Formular::zentrieren() {

@@ -35,6 +35,10 @@ class Formular : public QWidget {
     void setzeStandardknopf(QPushButton* knopf);
     void keyPressEvent(QKeyEvent* e) override;
     void warnung(const QString& titel, const QString& text);
+    // A close through the window manager (Alt+F4, a close box the design does not have): what
+    // the screen does instead of vanishing. Setup screens end the program.
+    virtual void schliessen();
+    void closeEvent(QCloseEvent* e) override;
 
     Bildschirme& bildschirme;
     Module1& m;

@@ -8,8 +8,9 @@
 namespace tessaron {
 
 void maximiertMitTitelleiste(QWidget& w) {
+    const QSize design = w.size();
     w.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    w.setMinimumSize(0, 0);
+    w.setMinimumSize(design);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.setWindowState(Qt::WindowMaximized);
 }

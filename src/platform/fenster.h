@@ -9,6 +9,7 @@ class QWidget;
 
 namespace tessaron {
 
+// Keeps the design size as the least size, so the command buttons stay within reach.
 void maximiertMitTitelleiste(QWidget& w);
 // A small dialog window: title bar with close and maximise boxes, no minimise box, resizable.
 void dialogMitTitelleiste(QWidget& w);

@@ -211,4 +211,8 @@ void haupt::Command8_Click() {
     bildschirme.zeigen<fzz>();
 }
 
+void haupt::schliessen() {
+    Command7_Click();
+}
+
 } // namespace tessaron

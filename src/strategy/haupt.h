@@ -67,6 +67,7 @@ class haupt : public Formular {
   protected:
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void schliessen() override;
 
   private:
     void kartenfenster();

@@ -35,4 +35,48 @@ TEST(Fensterplatz, ObenLinksImmerAufDemDesktop) {
     }
 }
 
+// Alt+F4 or a close box: the window manager asks the window to close.
+void schliessenLassen(QWidget& w) {
+    ASSERT_NE(w.windowHandle(), nullptr);
+    w.windowHandle()->close();
+}
+
+TEST_P(Fenster, SchliessenLaesstNieOhneFensterZurueck) {
+    Formular& f = GetParam().oeffnen(*b);
+    ASSERT_TRUE(f.isVisible());
+    schliessenLassen(f);
+    if (GetParam().zurKarte) {
+        EXPECT_EQ(beendet, 0);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(sichtbar<haupt>());
+    } else {
+        EXPECT_EQ(beendet, 1);
+        EXPECT_TRUE(f.isVisible()); // until the program has ended
+    }
+    EXPECT_TRUE(einSchirmSichtbar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, Fenster, ::testing::ValuesIn(jederSchirm()), fensterfallname);
+
+// The maximised screens keep their design size at least, so the command row at their bottom
+// stays within reach whatever a window manager asks.
+TEST_F(Strategiekarte, MaximierteSchirmeNichtKleinerAlsEntworfen) {
+    const struct {
+        const char* schirm;
+        std::function<Formular&(Bildschirme&)> oeffnen;
+        const char* untersterKnopf;
+    } faelle[] = {{"fag", oeffnen<fag>, "Command8"}, {"fah", oeffnen<fah>, "Command8"}};
+    const QSize entwurf = Twips{0, 0, 11880, 8595}.pixel().size();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.schirm);
+        Formular& f = fall.oeffnen(*b);
+        f.resize(300, 200);
+        EXPECT_GE(f.width(), entwurf.width());
+        EXPECT_GE(f.height(), entwurf.height());
+        const auto* knopf = f.findChild<QPushButton*>(fall.untersterKnopf);
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(f.rect().contains(knopf->geometry().center()));
+    }
+}
+
 } // namespace
