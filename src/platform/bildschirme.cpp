@@ -29,6 +29,8 @@ void Formular::anzeigen() {
         tabfolgeSetzen();
         Form_Load();
     }
+    // A screen the window manager let the player minimise comes back when it is wanted.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

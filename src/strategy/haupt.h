@@ -74,6 +74,8 @@ class haupt : public Formular {
     void minimap();
     void befehlsleiste();
     void randpruefen(int bildLeft, int X, int Y);
+    // True, and the turn dialog brought to the front, while a turn is being processed.
+    bool dialogVorholen();
     // Places the pictures and the frames from the view.
     void platzieren();
     Ansicht lage;

@@ -79,4 +79,70 @@ TEST_F(Strategiekarte, MaximierteSchirmeNichtKleinerAlsEntworfen) {
     }
 }
 
+// The turn dialog opened from the map while the map is scrolling.
+struct OffenerZug : Strategiekarte {
+    haupt* h = nullptr;
+    void SetUp() override {
+        Strategiekarte::SetUp();
+        h = &laden();
+        // The pointer rests in the left edge band: the map scrolls.
+        bewegen(h->Picture1, inBild(h->Picture1, 10, 200));
+        ASSERT_TRUE(h->Timer1->isActive());
+        QTest::mouseClick(h->Command8, Qt::LeftButton);
+        ASSERT_TRUE(sichtbar<fzz>());
+        ASSERT_EQ(m.aktspieler, 2);
+    }
+    // Input through the window system, where a modal window would hold it back.
+    QWindow* fenster() { return h->windowHandle(); }
+};
+
+TEST_F(OffenerZug, DialogBlockiertNichts) {
+    EXPECT_EQ(schirm<fzz>().windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(OffenerZug, ZeigerAufDemHintergrundHaeltDasScrollenAn) {
+    const QPoint hintergrund(4, 45);
+    ASSERT_EQ(h->childAt(hintergrund), nullptr);
+    QTest::mouseMove(fenster(), hintergrund);
+    EXPECT_FALSE(h->Timer1->isActive());
+}
+
+TEST_F(OffenerZug, UebersichtskarteSpringt) {
+    const Ansicht vorher = h->ansicht();
+    QTest::mouseClick(fenster(), Qt::LeftButton, {},
+                      h->Picture3->mapTo(h, QPoint(20, h->Picture3->height() / 2)));
+    EXPECT_NE(h->ansicht(), vorher);
+}
+
+// What would serve a player beyond the last brings the dialog back, even from minimised.
+TEST_F(OffenerZug, KnoepfeHolenNurDenDialogNachVorn) {
+    const struct {
+        QPushButton* knopf;
+        std::function<bool()> anderer;
+    } faelle[] = {
+        {h->Command1, [this] { return sichtbar<faf>(); }},
+        {h->Command2, [this] { return sichtbar<fag>(); }},
+        {h->Command3, [this] { return sichtbar<fah>(); }},
+        {h->Command8, [] { return false; }},
+    };
+    fzz& d = schirm<fzz>();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf->objectName().toStdString());
+        d.setWindowState(Qt::WindowMinimized);
+        QTest::mouseClick(f.knopf, Qt::LeftButton);
+        EXPECT_FALSE(f.anderer());
+        EXPECT_TRUE(h->isVisible());
+        ASSERT_TRUE(b->vorhanden<fzz>());
+        EXPECT_EQ(&schirm<fzz>(), &d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(m.aktspieler, 2);
+        EXPECT_EQ(m.zugnummer, 0);
+    }
+    EXPECT_EQ(beendet, 0);
+    QTest::mouseClick(h->Command7, Qt::LeftButton); // "Optionen" still ends the program
+    EXPECT_EQ(beendet, 1);
+}
+
 } // namespace
