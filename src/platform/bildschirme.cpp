@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <utility>
 
 namespace tessaron {
 
@@ -34,6 +37,28 @@ void Formular::anzeigen() {
     show();
     raise();
     activateWindow();
+}
+
+void Formular::eingabeVerwerfen() {
+    uebergabedruck = letzterDruck;
+    gesperrt = true;
+    QCoreApplication::processEvents();
+    gesperrt = false;
+}
+
+bool Formular::verwirft(const QEvent& e) {
+    if (gesperrt) return true;
+    const auto typ = e.type();
+    if (typ == QEvent::MouseButtonRelease) return std::exchange(druckVerworfen, false);
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick) return false;
+    const ulong zeit = static_cast<const QMouseEvent&>(e).timestamp();
+    const auto doppelklick =
+        static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    druckVerworfen = uebergabedruck && zeit - *uebergabedruck < doppelklick;
+    if (druckVerworfen) return true;
+    uebergabedruck.reset();
+    letzterDruck = zeit;
+    return false;
 }
 
 void Formular::schliessen() {
@@ -115,8 +140,10 @@ bool Eingabewaechter::istEingabe(const QEvent* e) {
 
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
     if (o->isWidgetType() && istEingabe(e)) {
-        const auto* w = static_cast<QWidget*>(o);
-        if (!w->window()->isVisible()) return true;
+        QWidget* fenster = static_cast<QWidget*>(o)->window();
+        if (!fenster->isVisible()) return true;
+        auto* f = qobject_cast<Formular*>(fenster);
+        if (f && f->verwirft(*e)) return true;
     }
     return false;
 }
