@@ -115,6 +115,18 @@ TEST_F(OffenerZug, UebersichtskarteSpringt) {
     EXPECT_NE(h->ansicht(), vorher);
 }
 
+TEST_F(OffenerZug, KarteLaesstSichZiehen) {
+    const QPoint punkt = h->Frame1->mapTo(h, QPoint(320, 200));
+    auto* bild = qobject_cast<Bildflaeche*>(h->childAt(punkt));
+    ASSERT_NE(bild, nullptr);
+    QTest::mousePress(fenster(), Qt::LeftButton, {}, punkt);
+    EXPECT_TRUE(bild->zieht());
+    QTest::mouseMove(fenster(), punkt + QPoint(-100, 50));
+    EXPECT_EQ(bild->umriss().topLeft(), bild->mapTo(h, QPoint()) + QPoint(-100, 50));
+    QTest::mouseRelease(fenster(), Qt::LeftButton, {}, punkt + QPoint(-100, 50));
+    EXPECT_FALSE(bild->zieht());
+}
+
 // What would serve a player beyond the last brings the dialog back, even from minimised.
 TEST_F(OffenerZug, KnoepfeHolenNurDenDialogNachVorn) {
     const struct {
