@@ -12,7 +12,6 @@
 #include "platform/zugende.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
-#include "strategy/haupt.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -146,8 +145,11 @@ void faf::Command8_Click() {
 }
 
 void faf::Command9_Click() {
-    bildschirme.zeigen<haupt>();
-    hide();
+    zurKarte(bildschirme, *this);
+}
+
+void faf::schliessen() {
+    Command9_Click();
 }
 
 } // namespace tessaron

@@ -37,6 +37,7 @@ class faf : public Formular {
 
   protected:
     void Form_Load() override;
+    void schliessen() override;
 
   private:
     void zeichenwut();

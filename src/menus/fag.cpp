@@ -76,4 +76,9 @@ void fag::Command8_Click() {
     zugBeenden(bildschirme, *this);
 }
 
+// This screen has no "Karte" button; a close leads back to the map all the same.
+void fag::schliessen() {
+    zurKarte(bildschirme, *this);
+}
+
 } // namespace tessaron

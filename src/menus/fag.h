@@ -25,6 +25,7 @@ class fag : public Formular {
 
   protected:
     void Form_Load() override;
+    void schliessen() override;
 };
 
 } // namespace tessaron

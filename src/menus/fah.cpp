@@ -8,7 +8,6 @@
 #include "platform/titel.h"
 #include "platform/zugende.h"
 #include "state/texte.h"
-#include "strategy/haupt.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -176,8 +175,11 @@ void fah::List2_Click() {
 }
 
 void fah::Command12_Click() {
-    bildschirme.zeigen<haupt>();
-    hide();
+    zurKarte(bildschirme, *this);
+}
+
+void fah::schliessen() {
+    Command12_Click();
 }
 
 void fah::Command1_Click() {

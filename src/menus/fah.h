@@ -38,6 +38,7 @@ class fah : public Formular {
 
   protected:
     void Form_Load() override;
+    void schliessen() override;
 
   private:
     void beschriftungenAnlegen();

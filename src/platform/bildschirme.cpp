@@ -1,11 +1,16 @@
 #include "platform/bildschirme.h"
 
+#include "platform/fenster.h"
 #include "state/texte.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <utility>
 
 namespace tessaron {
 
@@ -27,9 +32,43 @@ void Formular::anzeigen() {
         tabfolgeSetzen();
         Form_Load();
     }
+    // A screen the window manager let the player minimise comes back when it is wanted.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void Formular::eingabeVerwerfen() {
+    uebergabedruck = letzterDruck;
+    gesperrt = true;
+    QCoreApplication::processEvents();
+    gesperrt = false;
+}
+
+bool Formular::verwirft(const QEvent& e) {
+    if (gesperrt) return true;
+    const auto typ = e.type();
+    if (typ == QEvent::MouseButtonRelease) return std::exchange(druckVerworfen, false);
+    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick) return false;
+    const ulong zeit = static_cast<const QMouseEvent&>(e).timestamp();
+    const auto doppelklick =
+        static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    druckVerworfen = uebergabedruck && zeit - *uebergabedruck < doppelklick;
+    if (druckVerworfen) return true;
+    uebergabedruck.reset();
+    letzterDruck = zeit;
+    return false;
+}
+
+void Formular::schliessen() {
+    bildschirme.beenden();
+}
+
+// Ignored, so the window stays until the program ends or the screen switches itself.
+void Formular::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    schliessen();
 }
 
 void Formular::zentrieren() {
@@ -37,7 +76,7 @@ void Formular::zentrieren() {
     if (windowState() & Qt::WindowMaximized) return;
     QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!s) return;
-    move(s->availableGeometry().center() - rect().center());
+    move(fensterplatz(s->availableGeometry(), frameGeometry().size()));
 }
 
 void Formular::tabfolgeSetzen() {
@@ -101,8 +140,10 @@ bool Eingabewaechter::istEingabe(const QEvent* e) {
 
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
     if (o->isWidgetType() && istEingabe(e)) {
-        const auto* w = static_cast<QWidget*>(o);
-        if (!w->window()->isVisible()) return true;
+        QWidget* fenster = static_cast<QWidget*>(o)->window();
+        if (!fenster->isVisible()) return true;
+        auto* f = qobject_cast<Formular*>(fenster);
+        if (f && f->verwirft(*e)) return true;
     }
     return false;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -28,6 +29,9 @@ class Formular : public QWidget {
     // Shows the screen, loading it first if this is its first showing.
     void anzeigen();
     bool geladen() const { return istGeladen; }
+    // Whether input to this screen belongs to the player before its last hand-over: input
+    // that was waiting then, or the rest of a double click begun on the hand-over's button.
+    bool verwirft(const QEvent& e);
 
   protected:
     virtual void Form_Load() {}
@@ -35,6 +39,13 @@ class Formular : public QWidget {
     void setzeStandardknopf(QPushButton* knopf);
     void keyPressEvent(QKeyEvent* e) override;
     void warnung(const QString& titel, const QString& text);
+    // The screen now serves the next player: input still waiting was made for the one before,
+    // so it is delivered here and dropped, and so is a double click's second press.
+    void eingabeVerwerfen();
+    // A close through the window manager (Alt+F4, a close box the design does not have): what
+    // the screen does instead of vanishing. Setup screens end the program.
+    virtual void schliessen();
+    void closeEvent(QCloseEvent* e) override;
 
     Bildschirme& bildschirme;
     Module1& m;
@@ -46,11 +57,16 @@ class Formular : public QWidget {
     // built them in, whatever was reparented or shown since.
     void tabfolgeSetzen();
     bool istGeladen = false;
+    bool gesperrt = false;
+    std::optional<ulong> uebergabedruck; // the press whose click passed to the next player
+    ulong letzterDruck = 0;
+    bool druckVerworfen = false;
     QPushButton* standardknopf = nullptr;
 };
 
-// Input that reaches a screen after it has hidden itself (clicks queued while it was busy)
-// is dropped here, once for every screen, so no handler acts for a screen no one sees.
+// Input that reaches a screen after it has hidden itself (clicks queued while it was busy),
+// or while it drops what was queued before a hand-over, is dropped here, once for every
+// screen, so no handler acts for a screen no one sees or for a player who has gone.
 class Eingabewaechter : public QObject {
     Q_OBJECT
   public:

@@ -1,12 +1,16 @@
 #include "platform/fenster.h"
 
+#include <QRect>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace tessaron {
 
 void maximiertMitTitelleiste(QWidget& w) {
+    const QSize design = w.size();
     w.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    w.setMinimumSize(0, 0);
+    w.setMinimumSize(design);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.setWindowState(Qt::WindowMaximized);
 }
@@ -18,6 +22,12 @@ void dialogMitTitelleiste(QWidget& w) {
     w.setMinimumSize(0, 0);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.resize(groesse);
+}
+
+QPoint fensterplatz(const QRect& desktop, const QSize& groesse) {
+    const QPoint rand((desktop.width() - groesse.width()) / 2,
+                      (desktop.height() - groesse.height()) / 2);
+    return desktop.topLeft() + QPoint(std::max(rand.x(), 0), std::max(rand.y(), 0));
 }
 
 } // namespace tessaron

@@ -9,5 +9,7 @@ namespace tessaron {
 class Bildschirme;
 
 void zugBeenden(Bildschirme& b, QWidget& aufrufer);
+// The turn screens' way back to the strategic map.
+void zurKarte(Bildschirme& b, QWidget& aufrufer);
 
 } // namespace tessaron

@@ -123,6 +123,7 @@ void fac::Command1_Click() {
     if (p < m.spieleranzahl) {
         m.aktspieler = static_cast<Integer>(p + 1);
         naechsterSpieler(p + 1);
+        eingabeVerwerfen();
         return;
     }
     hide();

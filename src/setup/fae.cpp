@@ -148,6 +148,7 @@ void fae::Command1_Click() {
         sichtbarkeit();
         beschriftung();
         titelzeile(Label57, m, m.aktspieler);
+        eingabeVerwerfen();
         return;
     }
     hide();

@@ -191,17 +191,26 @@ void haupt::Picture3_MouseDown(int X, int Y) {
     platzieren();
 }
 
+bool haupt::dialogVorholen() {
+    if (!bildschirme.vorhanden<fzz>()) return false;
+    bildschirme.zeigen<fzz>();
+    return true;
+}
+
 void haupt::Command1_Click() {
+    if (dialogVorholen()) return;
     bildschirme.zeigen<faf>();
     hide();
 }
 
 void haupt::Command2_Click() {
+    if (dialogVorholen()) return;
     bildschirme.zeigen<fag>();
     hide();
 }
 
 void haupt::Command3_Click() {
+    if (dialogVorholen()) return;
     bildschirme.zeigen<fah>();
     hide();
 }
@@ -210,8 +219,13 @@ void haupt::Command7_Click() {
     bildschirme.beenden();
 }
 
+// Loads the dialog once; while it is open this only brings it back to the front.
 void haupt::Command8_Click() {
     bildschirme.zeigen<fzz>();
+}
+
+void haupt::schliessen() {
+    Command7_Click();
 }
 
 } // namespace tessaron

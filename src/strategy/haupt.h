@@ -67,12 +67,15 @@ class haupt : public Formular {
   protected:
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void schliessen() override;
 
   private:
     void kartenfenster();
     void minimap();
     void befehlsleiste();
     void randpruefen(int bildLeft, int X, int Y);
+    // True, and the turn dialog brought to the front, while a turn is being processed.
+    bool dialogVorholen();
     // Places the pictures and the frames from the view.
     void platzieren();
     Ansicht lage;

@@ -16,8 +16,8 @@ namespace tessaron {
 fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
     dialogMitTitelleiste(*this);
     farben(this, Qt::white, Qt::black);
-    // Blocks every other screen while open: they would serve player spieleranzahl + 1.
-    setWindowModality(Qt::ApplicationModal);
+    // Not modal: the map scrolls and answers its minimap while the dialog is open; the map's
+    // buttons that would serve player spieleranzahl + 1 bring the dialog back instead.
     setAttribute(Qt::WA_QuitOnClose, false);
     const Schrift sans{"MS Sans Serif", 8.25};
     Label1 = label(this, "Label1", {2040, 1320, 3255, 1215},

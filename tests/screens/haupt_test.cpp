@@ -219,6 +219,10 @@ TEST_F(Strategiekarte, Befehlsleiste) {
     QTest::mouseClick(h.Command8, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<fzz>());
     EXPECT_TRUE(h.isVisible());
+    // The other screens open once the turn is over; while it runs see the turn dialog's tests.
+    QTest::mouseClick(schirm<fzz>().Command1, Qt::LeftButton);
+    EXPECT_FALSE(b->vorhanden<fzz>());
+    EXPECT_TRUE(h.isVisible());
 
     QTest::mouseClick(h.Command1, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<faf>());

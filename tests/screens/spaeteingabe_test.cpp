@@ -1,5 +1,6 @@
-// Clicks that arrive after a screen has hidden itself, as quick double clicks on a busy
-// machine deliver them: they must do nothing, and the player number stays in range.
+// Clicks that arrive after a screen has hidden itself, or after it has passed to the next
+// player, as quick double clicks on a busy machine deliver them: they must do nothing, and
+// the player number stays in range.
 
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
@@ -11,6 +12,7 @@
 #include "worldmap/kartenbild.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -31,6 +33,50 @@ struct SpaeteEingabe : Spielumgebung {
         }
     }
 };
+
+// How two clicks on one button reach the program: waiting together in the queue, as a busy
+// machine leaves them, or as a double click whose second press comes after the first click
+// was handled, as on a quick one.
+enum class Weg { Schlange, Doppelklick };
+
+const char* name(Weg w) {
+    return w == Weg::Schlange ? "Schlange" : "Doppelklick";
+}
+
+void PrintTo(Weg w, std::ostream* os) {
+    *os << name(w);
+}
+
+void zweiKlicks(QPushButton* k, Weg weg) {
+    const QPointF p = k->rect().center();
+    const ulong ab = static_cast<ulong>(QTest::lastMouseTimestamp) + 1000;
+    const ulong abstand = weg == Weg::Schlange ? 1000 : 150;
+    std::vector<QMouseEvent*> folge;
+    auto maus = [&](QEvent::Type typ, ulong zeit) {
+        const bool los = typ == QEvent::MouseButtonRelease;
+        folge.push_back(new QMouseEvent(typ, p, k->mapToGlobal(p), Qt::LeftButton,
+                                        los ? Qt::NoButton : Qt::LeftButton, {}));
+        folge.back()->setTimestamp(zeit);
+    };
+    for (ulong i = 0; i < 2; ++i) {
+        const ulong zeit = ab + i * abstand;
+        maus(QEvent::MouseButtonPress, zeit);
+        if (i == 1 && weg == Weg::Doppelklick) maus(QEvent::MouseButtonDblClick, zeit);
+        maus(QEvent::MouseButtonRelease, zeit + 60);
+    }
+    QTest::lastMouseTimestamp = static_cast<int>(ab + 2 * abstand + 1000);
+    for (QMouseEvent* e : folge) {
+        if (weg == Weg::Schlange) {
+            QCoreApplication::postEvent(k, e);
+        } else {
+            QApplication::sendEvent(k, e);
+            delete e;
+        }
+    }
+    QCoreApplication::processEvents();
+}
+
+struct Uebergabe : SpaeteEingabe, ::testing::WithParamInterface<Weg> {};
 
 TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenEinkauf) {
     for (int n = 1; n <= 4; ++n) {
@@ -81,6 +127,40 @@ TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenSpielerUeberschreibtNichts) {
     EXPECT_EQ(m.spielerfarbe(1), vorher.spielerfarbe(1));
     EXPECT_EQ(m.aktspieler, 1);
 }
+
+TEST_P(Uebergabe, ZweiterKlickAufWeiterUeberspringtDenZweitenEinkaufNicht) {
+    spieler(2);
+    fae& e = b->zeigen<fae>();
+    QTest::mouseClick(e.zaehler[0][0]->hoch(), Qt::LeftButton);
+    zweiKlicks(e.Command1, GetParam());
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_FALSE(sichtbar<haupt>());
+    EXPECT_LT(m.staatskasse(1), 150);
+    EXPECT_EQ(m.staatskasse(2), 150);
+    // Player 2's own clicks, made after the hand-over, count.
+    zweiKlicks(e.Command1, Weg::Schlange);
+    EXPECT_TRUE(sichtbar<haupt>());
+}
+
+TEST_P(Uebergabe, ZweiterKlickAufNaechsterMeldetDemZweitenNichts) {
+    spieler(2);
+    fac& s = b->zeigen<fac>();
+    m.spielerstaat(1) = 17;
+    zweiKlicks(s.Command1, GetParam());
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(m.regentennamen(1), "Mustermann");
+    EXPECT_EQ(s.spielername->text(), "");
+    // Player 2's own clicks, made after the hand-over, are checked as usual.
+    zweiKlicks(s.Command1, Weg::Schlange);
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.front().titel, "Falscher Name");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, Uebergabe, ::testing::Values(Weg::Schlange, Weg::Doppelklick),
+                         [](const auto& info) { return name(info.param); });
 
 TEST_F(SpaeteEingabe, KartenklickNachOkayWaehltKeinLand) {
     spieler(1);

@@ -146,8 +146,8 @@ TEST_F(Wissenschaft, ZugEndeVomWissenschaftsschirm) {
     ASSERT_TRUE(sichtbar<fzz>());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(m.aktspieler, 3);
-    EXPECT_EQ(dialog().windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(QApplication::activeModalWidget(), &dialog());
+    EXPECT_EQ(dialog().windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(dialog().Label1->text(), QString::fromUtf8("Zug wird durchgeführt..."));
     EXPECT_EQ(dialog().Command1->text(), "Command1");
     EXPECT_EQ(w->List1->item(1)->text(), "Kavallerie                600      25%");

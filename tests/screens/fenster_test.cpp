@@ -1,0 +1,160 @@
+// The screens as windows: where they are placed, closing them through the window manager,
+// their least size, and the turn dialog that leaves the map usable while it is open.
+
+#include "fensterfaelle.h"
+#include "platform/bildflaeche.h"
+#include "platform/fenster.h"
+#include "platform/steuerelemente.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+using namespace tessaron;
+
+namespace {
+
+TEST(Fensterplatz, ObenLinksImmerAufDemDesktop) {
+    const struct {
+        QRect desktop;
+        QSize fenster;
+        QPoint platz;
+    } faelle[] = {
+        {{0, 0, 1024, 768}, {800, 600}, {112, 84}},         // room enough: centred
+        {{0, 0, 800, 600}, {800, 600}, {0, 0}},             // exactly the desktop
+        {{0, 0, 640, 480}, {800, 600}, {0, 0}},             // too small both ways
+        {{0, 0, 1024, 500}, {800, 600}, {112, 0}},          // too low only
+        {{0, 0, 700, 768}, {800, 600}, {0, 84}},            // too narrow only
+        {{0, 40, 640, 440}, {800, 600}, {0, 40}},           // a panel above the desktop
+        {{-1920, 0, 1920, 1080}, {800, 600}, {-1360, 240}}, // a desktop left of the first
+        {{100, 50, 400, 300}, {476, 343}, {100, 50}},       // the turn dialog, twice scaled
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.desktop.x());
+        EXPECT_EQ(fensterplatz(f.desktop, f.fenster), f.platz);
+    }
+}
+
+// Alt+F4 or a close box: the window manager asks the window to close.
+void schliessenLassen(QWidget& w) {
+    ASSERT_NE(w.windowHandle(), nullptr);
+    w.windowHandle()->close();
+}
+
+TEST_P(Fenster, SchliessenLaesstNieOhneFensterZurueck) {
+    Formular& f = GetParam().oeffnen(*b);
+    ASSERT_TRUE(f.isVisible());
+    schliessenLassen(f);
+    if (GetParam().zurKarte) {
+        EXPECT_EQ(beendet, 0);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(sichtbar<haupt>());
+    } else {
+        EXPECT_EQ(beendet, 1);
+        EXPECT_TRUE(f.isVisible()); // until the program has ended
+    }
+    EXPECT_TRUE(einSchirmSichtbar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schirme, Fenster, ::testing::ValuesIn(jederSchirm()), fensterfallname);
+
+// The maximised screens keep their design size at least, so the command row at their bottom
+// stays within reach whatever a window manager asks.
+TEST_F(Strategiekarte, MaximierteSchirmeNichtKleinerAlsEntworfen) {
+    const struct {
+        const char* schirm;
+        std::function<Formular&(Bildschirme&)> oeffnen;
+        const char* untersterKnopf;
+    } faelle[] = {{"fag", oeffnen<fag>, "Command8"}, {"fah", oeffnen<fah>, "Command8"}};
+    const QSize entwurf = Twips{0, 0, 11880, 8595}.pixel().size();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.schirm);
+        Formular& f = fall.oeffnen(*b);
+        f.resize(300, 200);
+        EXPECT_GE(f.width(), entwurf.width());
+        EXPECT_GE(f.height(), entwurf.height());
+        const auto* knopf = f.findChild<QPushButton*>(fall.untersterKnopf);
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_TRUE(f.rect().contains(knopf->geometry().center()));
+    }
+}
+
+// The turn dialog opened from the map while the map is scrolling.
+struct OffenerZug : Strategiekarte {
+    haupt* h = nullptr;
+    void SetUp() override {
+        Strategiekarte::SetUp();
+        h = &laden();
+        // The pointer rests in the left edge band: the map scrolls.
+        bewegen(h->Picture1, inBild(h->Picture1, 10, 200));
+        ASSERT_TRUE(h->Timer1->isActive());
+        QTest::mouseClick(h->Command8, Qt::LeftButton);
+        ASSERT_TRUE(sichtbar<fzz>());
+        ASSERT_EQ(m.aktspieler, 2);
+    }
+    // Input through the window system, where a modal window would hold it back.
+    QWindow* fenster() { return h->windowHandle(); }
+};
+
+TEST_F(OffenerZug, DialogBlockiertNichts) {
+    EXPECT_EQ(schirm<fzz>().windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(OffenerZug, ZeigerAufDemHintergrundHaeltDasScrollenAn) {
+    const QPoint hintergrund(4, 45);
+    ASSERT_EQ(h->childAt(hintergrund), nullptr);
+    QTest::mouseMove(fenster(), hintergrund);
+    EXPECT_FALSE(h->Timer1->isActive());
+}
+
+TEST_F(OffenerZug, UebersichtskarteSpringt) {
+    const Ansicht vorher = h->ansicht();
+    QTest::mouseClick(fenster(), Qt::LeftButton, {},
+                      h->Picture3->mapTo(h, QPoint(20, h->Picture3->height() / 2)));
+    EXPECT_NE(h->ansicht(), vorher);
+}
+
+TEST_F(OffenerZug, KarteLaesstSichZiehen) {
+    const QPoint punkt = h->Frame1->mapTo(h, QPoint(320, 200));
+    auto* bild = qobject_cast<Bildflaeche*>(h->childAt(punkt));
+    ASSERT_NE(bild, nullptr);
+    QTest::mousePress(fenster(), Qt::LeftButton, {}, punkt);
+    EXPECT_TRUE(bild->zieht());
+    QTest::mouseMove(fenster(), punkt + QPoint(-100, 50));
+    EXPECT_EQ(bild->umriss().topLeft(), bild->mapTo(h, QPoint()) + QPoint(-100, 50));
+    QTest::mouseRelease(fenster(), Qt::LeftButton, {}, punkt + QPoint(-100, 50));
+    EXPECT_FALSE(bild->zieht());
+}
+
+// What would serve a player beyond the last brings the dialog back, even from minimised.
+TEST_F(OffenerZug, KnoepfeHolenNurDenDialogNachVorn) {
+    const struct {
+        QPushButton* knopf;
+        std::function<bool()> anderer;
+    } faelle[] = {
+        {h->Command1, [this] { return sichtbar<faf>(); }},
+        {h->Command2, [this] { return sichtbar<fag>(); }},
+        {h->Command3, [this] { return sichtbar<fah>(); }},
+        {h->Command8, [] { return false; }},
+    };
+    fzz& d = schirm<fzz>();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.knopf->objectName().toStdString());
+        d.setWindowState(Qt::WindowMinimized);
+        QTest::mouseClick(f.knopf, Qt::LeftButton);
+        EXPECT_FALSE(f.anderer());
+        EXPECT_TRUE(h->isVisible());
+        ASSERT_TRUE(b->vorhanden<fzz>());
+        EXPECT_EQ(&schirm<fzz>(), &d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(d.windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(m.aktspieler, 2);
+        EXPECT_EQ(m.zugnummer, 0);
+    }
+    EXPECT_EQ(beendet, 0);
+    QTest::mouseClick(h->Command7, Qt::LeftButton); // "Optionen" still ends the program
+    EXPECT_EQ(beendet, 1);
+}
+
+} // namespace
