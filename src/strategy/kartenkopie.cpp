@@ -125,17 +125,19 @@ QImage bitmapLesen(QIODevice& quelle, const QImage& vorbild) {
     return bild;
 }
 
-// Written to a temporary file beside `datei` and renamed over it only when complete: a full
+// Written to a temporary file beside `datei` and renamed to it only when complete: a full
 // disk leaves the old file as it was, and no half-written picture. The file in the way is
-// never opened, so a pipe of that name cannot block the game. Not synced to the disk: the
-// game reads the file back at once and needs it no longer, and a sync costs more than the
-// whole rest of the copy.
+// never opened, so a pipe of that name cannot block the game; it is removed just before the
+// rename, because renaming over a file makes the file system write the new one out at once,
+// which costs more than the whole rest of the copy. For the same reason nothing is synced:
+// the game reads the file back at once and needs it no longer.
 bool schreiben(const QImage& bild, const QString& datei) {
     QTemporaryFile ziel(datei + QStringLiteral(".XXXXXX")); // removed unless renamed
     if (!ziel.open() || !bitmapSchreiben(bild, ziel)) return false;
     ziel.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
     ziel.close();
+    QFile::remove(datei); // a folder of that name stays, and the rename fails
     std::error_code fehler;
     std::filesystem::rename(QFile::encodeName(ziel.fileName()).toStdString(),
                             QFile::encodeName(datei).toStdString(), fehler);
