@@ -93,6 +93,22 @@ TEST(Kartenkopie, DateiBytesWieBisherUndBildPixelgleich) {
     }
 }
 
+TEST(Kartenkopie, AndereFormateKommenInIhremFormatZurueck) {
+    const QImage rgb = zufallsbild(13, 6, 11);
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
+                                  QImage::Format_RGB888, QImage::Format_RGB16}) {
+        SCOPED_TRACE(format);
+        const QImage bild = rgb.convertToFormat(format);
+        const Kartenkopie kopie = kartenkopie(bild, datei);
+        EXPECT_TRUE(kopie.ueberDatei);
+        EXPECT_EQ(kopie.bild.format(), format);
+        EXPECT_TRUE(kopie.bild == bild);
+        EXPECT_TRUE(inhalt(datei) == bisherigeBytes(bild.convertToFormat(QImage::Format_RGB32)));
+    }
+}
+
 enum class Danach { Bitmap, AlterInhalt, Fehlt };
 
 struct Ortfall {
