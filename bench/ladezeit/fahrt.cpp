@@ -12,6 +12,7 @@
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
     QTimer::singleShot(30000, &app, [] { qFatal("keine Karte nach 30 s"); });
     app.exec();
     // On the error channel, for the curious: how much of it the click itself took (the load).
-    std::fprintf(stderr, "Laden %.1f ms\n", double(geladen) / 1e6);
+    std::fprintf(stderr, "Laden %.1f ms, Barrierefreiheit %s\n", double(geladen) / 1e6,
+                 QAccessible::isActive() ? "an" : "aus");
     std::printf("%.1f\n", double(waechter.gemalt) / 1e6);
     return 0;
 }
