@@ -102,21 +102,26 @@ bool bitmapSchreiben(const QImage& bild, QIODevice& ziel) {
     return true;
 }
 
-// Reads back a bitmap written for a picture like `vorbild`, straight from the file's pages
-// in memory; anything else in the file (it may have been replaced meanwhile) gives a null
-// picture.
-QImage bitmapLesen(QFile& quelle, const QImage& vorbild) {
-    const Kopf erwartet = bitmapkopf(vorbild);
-    const qint64 z = zeilenbytes(vorbild.width());
-    const qint64 groesse = kopfgroesse + z * vorbild.height();
-    if (quelle.size() != groesse) return {};
-    const uchar* datei = quelle.map(0, groesse);
-    if (!datei || std::memcmp(erwartet.data(), datei, kopfgroesse) != 0) return {};
+// Reads back a bitmap written for a picture like `vorbild`; anything else in the file (it
+// may have been replaced meanwhile) gives a null picture.
+QImage bitmapLesen(QIODevice& quelle, const QImage& vorbild) {
+    Kopf kopf{};
+    if (quelle.read(kopf.data(), kopfgroesse) != kopfgroesse || kopf != bitmapkopf(vorbild))
+        return {};
     QImage bild(vorbild.size(), QImage::Format_RGB32); // every pixel is read below
-    const int hoehe = bild.height();
-    for (int y = 0; y < hoehe && !bild.isNull(); ++y)
-        zeileWeit(reinterpret_cast<const char*>(datei + kopfgroesse + z * (hoehe - 1 - y)),
-                  bild.width(), reinterpret_cast<QRgb*>(bild.scanLine(y)));
+    if (bild.isNull()) return {};
+    const int breite = bild.width();
+    const qint64 z = zeilenbytes(breite);
+    const int proBlock = zeilenProBlock(z);
+    std::vector<char> block(std::size_t(z * proBlock));
+    for (int unten = bild.height() - 1; unten >= 0; unten -= proBlock) {
+        const int n = std::min(proBlock, unten + 1);
+        if (quelle.read(block.data(), z * n) != z * n) return {};
+        for (int i = 0; i < n; ++i) {
+            zeileWeit(block.data() + z * i, breite,
+                      reinterpret_cast<QRgb*>(bild.scanLine(unten - i)));
+        }
+    }
     return bild;
 }
 
@@ -144,7 +149,7 @@ bool schreiben(const QImage& bild, const QString& datei) {
 QImage zuruecklesen(const QString& datei, const QImage& vorbild) {
     if (!QFileInfo(datei).isFile()) return {}; // replaced meanwhile by something that may block
     QFile quelle(datei);
-    if (!quelle.open(QIODevice::ReadOnly)) return {};
+    if (!quelle.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
     return bitmapLesen(quelle, vorbild);
 }
 
