@@ -5,9 +5,11 @@
 #include "platform/titel.h"
 #include "state/texte.h"
 #include "strategy/haupt.h"
+#include "strategy/weltvorrat.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tessaron {
 
@@ -130,6 +132,17 @@ void fae::Form_Load() {
     beschriftung();
     sichtbarkeit();
     titelzeile(Label57, m, m.aktspieler);
+    vorbereiten();
+}
+
+// The strategic map's memory is made ready in small steps while the player buys, each short
+// enough to pass unnoticed between the screen's own events.
+void fae::vorbereiten() {
+    auto* takt = new QTimer(this);
+    connect(takt, &QTimer::timeout, this, [this, takt] {
+        if (!isVisible() || !weltvorrat().schritt()) takt->deleteLater();
+    });
+    takt->start(0);
 }
 
 void fae::VScroll_Change(int k, int j) {

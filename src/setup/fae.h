@@ -38,6 +38,7 @@ class fae : public Formular {
     void kategorieAnlegen(int k);
     void sichtbarkeit();
     void beschriftung();
+    void vorbereiten();
 };
 
 } // namespace tessaron

@@ -16,6 +16,7 @@
 #include "state/zufall.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
+#include "strategy/weltvorrat.h"
 #include "turn/fzz.h"
 
 #include <QFrame>
@@ -32,11 +33,6 @@ const QColor kartenblau(0, 0, 128); // &H00800000&
 const QColor knopfflaeche(212, 208, 200);
 constexpr int minimaprand = 2; // the minimap's sunken border, in pixels
 
-QImage leeresWeltbild() {
-    QImage bild(weltbreite, welthoehe, QImage::Format_RGB32);
-    bild.fill(kartenblau);
-    return bild;
-}
 } // namespace
 
 haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000, 9000) {
@@ -65,7 +61,7 @@ void haupt::kartenfenster() {
     Frame1->setGeometry(Twips{150, 750, 9600, 6000}.pixel());
     farben(Frame1, kartenblau, Qt::white);
     // Both pictures share one blank until the load paints the world.
-    const QImage leer = leeresWeltbild();
+    const QImage leer = weltvorrat().blankoWelt();
     Picture1 = new Bildflaeche(Frame1, leer, "Strategische Karte");
     Picture1->setObjectName("Picture1");
     Picture2 = new Bildflaeche(Frame1, leer, "Strategische Karte");
@@ -76,8 +72,7 @@ void haupt::kartenfenster() {
     }
     Picture1->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture1_MouseMove(p.x(), p.y()); };
     Picture2->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture2_MouseMove(p.x(), p.y()); };
-    PictureClip1 =
-        new Kachelschneider(this, QImage(":/bilder/kachelbogen.bmp"), bogenzeilen, bogenspalten);
+    PictureClip1 = new Kachelschneider(this, weltvorrat().kachelbogen(), bogenzeilen, bogenspalten);
     PictureClip1->setObjectName("PictureClip1");
     // On a fine screen the shown part is painted from the finer sheet; the pictures keep the
     // design's size (and "map.jpg" with them), so memory and click positions stay as designed.
@@ -142,7 +137,7 @@ void haupt::Form_Load() {
     Picture1->bild() = QImage();
     weltbildMalen(plan, PictureClip1->Picture(), welt);
     Picture2->setBild(welt);
-    Kartenkopie kopie = kartenkopie(welt, dateiorte().kartendatei);
+    Kartenkopie kopie = kartenkopie(welt, dateiorte().kartendatei, weltvorrat().leseziel());
     ueberDatei = kopie.ueberDatei;
     Picture1->setBild(std::move(kopie.bild));
     minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace tessaron {
@@ -102,13 +103,15 @@ bool bitmapSchreiben(const QImage& bild, QIODevice& ziel) {
     return true;
 }
 
-// Reads back a bitmap written for a picture like `vorbild`; anything else in the file (it
-// may have been replaced meanwhile) gives a null picture.
-QImage bitmapLesen(QIODevice& quelle, const QImage& vorbild) {
+// Reads back a bitmap written for a picture like `vorbild`, into `ziel` when that fits;
+// anything else in the file (it may have been replaced meanwhile) gives a null picture.
+QImage bitmapLesen(QIODevice& quelle, const QImage& vorbild, QImage ziel) {
     Kopf kopf{};
     if (quelle.read(kopf.data(), kopfgroesse) != kopfgroesse || kopf != bitmapkopf(vorbild))
         return {};
-    QImage bild(vorbild.size(), QImage::Format_RGB32); // every pixel is read below
+    QImage bild = ziel.size() == vorbild.size() && ziel.format() == QImage::Format_RGB32
+                      ? std::move(ziel)
+                      : QImage(vorbild.size(), QImage::Format_RGB32); // every pixel is read below
     if (bild.isNull()) return {};
     const int breite = bild.width();
     const qint64 z = zeilenbytes(breite);
@@ -146,22 +149,22 @@ bool schreiben(const QImage& bild, const QString& datei) {
     return true;
 }
 
-QImage zuruecklesen(const QString& datei, const QImage& vorbild) {
+QImage zuruecklesen(const QString& datei, const QImage& vorbild, QImage ziel) {
     if (!QFileInfo(datei).isFile()) return {}; // replaced meanwhile by something that may block
     QFile quelle(datei);
     if (!quelle.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    return bitmapLesen(quelle, vorbild);
+    return bitmapLesen(quelle, vorbild, std::move(ziel));
 }
 
 } // namespace
 
-Kartenkopie kartenkopie(const QImage& bild, const QString& datei) {
+Kartenkopie kartenkopie(const QImage& bild, const QString& datei, QImage ziel) {
     if (datei.isEmpty() || bild.isNull()) return {bild, false};
     // The game's pictures are RGB32 already; anything else goes through the file as RGB32.
     const QImage rgb =
         bild.format() == QImage::Format_RGB32 ? bild : bild.convertToFormat(QImage::Format_RGB32);
     if (schreiben(rgb, datei)) {
-        QImage geladen = zuruecklesen(datei, rgb);
+        QImage geladen = zuruecklesen(datei, rgb, std::move(ziel));
         if (!geladen.isNull()) {
             if (bild.format() != geladen.format()) geladen = geladen.convertToFormat(bild.format());
             return {std::move(geladen), true};

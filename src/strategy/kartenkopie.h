@@ -17,7 +17,8 @@ struct Kartenkopie {
 // Replaces any file of that name, whole or not at all. When the round trip fails (no right to
 // write, a folder of that name, a full disk, a damaged file) the copy is made in memory, so
 // the game goes on with the same picture twice. An empty name means no writable place: the
-// copy is made in memory and no file is touched.
-Kartenkopie kartenkopie(const QImage& bild, const QString& datei = kartendatei);
+// copy is made in memory and no file is touched. The file is read back into `ziel` when it
+// has the picture's size and is RGB32, so memory made ready beforehand is used.
+Kartenkopie kartenkopie(const QImage& bild, const QString& datei = kartendatei, QImage ziel = {});
 
 } // namespace tessaron

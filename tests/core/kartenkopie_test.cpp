@@ -109,6 +109,37 @@ TEST(Kartenkopie, AndereFormateKommenInIhremFormatZurueck) {
     }
 }
 
+// Memory made ready beforehand is read into when it fits, and only then; the file and the
+// picture stay the same either way.
+TEST(Kartenkopie, LiestInsBereiteZielWennEsPasst) {
+    const QImage bild = zufallsbild(9, 4, 21);
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const struct {
+        const char* name;
+        QSize groesse;
+        QImage::Format format;
+        bool hineingelesen;
+    } faelle[] = {
+        {"passend", {9, 4}, QImage::Format_RGB32, true},
+        {"zu schmal", {8, 4}, QImage::Format_RGB32, false},
+        {"zu niedrig", {9, 3}, QImage::Format_RGB32, false},
+        {"anderes Format", {9, 4}, QImage::Format_ARGB32, false},
+        {"leer", {}, QImage::Format_Invalid, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QImage ziel(f.groesse, f.format);
+        if (!ziel.isNull()) ziel.fill(Qt::red);
+        const uchar* speicher = ziel.constBits();
+        const Kartenkopie kopie = kartenkopie(bild, datei, std::move(ziel));
+        EXPECT_TRUE(kopie.ueberDatei);
+        EXPECT_TRUE(inhalt(datei) == bisherigeBytes(bild));
+        EXPECT_TRUE(kopie.bild == bild);
+        EXPECT_EQ(kopie.bild.constBits() == speicher, f.hineingelesen);
+    }
+}
+
 enum class Danach { Bitmap, AlterInhalt, Fehlt };
 
 struct Ortfall {

@@ -1,0 +1,77 @@
+// The strategic map's memory made ready ahead: the map comes out the same however far the
+// preparation got, and the purchase screen gets it done while the player buys.
+#include "setup/fae.h"
+#include "spielumgebung.h"
+#include "strategiekarte.h"
+#include "strategy/kacheln.h"
+#include "strategy/weltvorrat.h"
+
+#include <QTest>
+
+using namespace tessaron;
+
+namespace {
+
+// The world as painted on a fresh blank from a freshly decoded sheet.
+QImage erwarteteWelt(const Module1& m) {
+    QImage welt(weltbreite, welthoehe, QImage::Format_RGB32);
+    welt.fill(QColor(0, 0, 128));
+    weltbildMalen(kachelplan(m), QImage(":/bilder/kachelbogen.bmp"), welt);
+    return welt;
+}
+
+int alleSchritte() {
+    Weltvorrat v;
+    int n = 0;
+    while (v.schritt()) ++n;
+    return n;
+}
+
+TEST(Weltvorrat, JederStandGibtDieselbenBilder) {
+    const QImage bogen(":/bilder/kachelbogen.bmp");
+    QImage blau(weltbreite, welthoehe, QImage::Format_RGB32);
+    blau.fill(QColor(0, 0, 128));
+    const int alle = alleSchritte();
+    ASSERT_GT(alle, 10); // really in small steps
+    for (int schritte : {0, 1, 2, 5, alle - 1, alle}) {
+        SCOPED_TRACE(schritte);
+        Weltvorrat v;
+        for (int i = 0; i < schritte; ++i) ASSERT_TRUE(v.schritt());
+        EXPECT_EQ(v.fertig(), schritte == alle);
+        EXPECT_TRUE(v.kachelbogen() == bogen);
+        EXPECT_TRUE(v.blankoWelt() == blau);
+        const QImage ziel = v.leseziel();
+        EXPECT_EQ(ziel.size(), blau.size());
+        EXPECT_EQ(ziel.format(), QImage::Format_RGB32);
+        EXPECT_FALSE(v.fertig()); // handed over, nothing kept
+    }
+}
+
+TEST_F(Strategiekarte, KarteGleichObVorbereitetOderNicht) {
+    const QImage erwartet = erwarteteWelt(m);
+    Weltvorrat& v = weltvorrat();
+    for (int i = 0; i < 7; ++i) v.schritt(); // half way, as after a quick purchase
+    haupt& h = laden();
+    EXPECT_TRUE(h.Picture2->bild() == erwartet);
+    EXPECT_TRUE(h.Picture1->bild() == erwartet);
+    EXPECT_TRUE(h.kopieUeberDatei());
+    EXPECT_FALSE(v.fertig());
+}
+
+TEST_F(Spielumgebung, KaufschirmBereitetDieKarteVor) {
+    tabellenaufbau(m);
+    m.spieleranzahl = 1;
+    m.staatskasse(1) = 150;
+    m.regentennamen(1) = "Regent";
+    m.landnamen(1) = "Staat";
+    m.spielerfarbe(1) = 3;
+    m.regierungsform(1) = 1;
+    fae& e = b->zeigen<fae>();
+    EXPECT_TRUE(QTest::qWaitFor([] { return weltvorrat().fertig(); }, 10000));
+    e.hide(); // the map's memory stays ready for the click
+    QTest::qWait(50);
+    EXPECT_TRUE(weltvorrat().fertig());
+    weltvorrat() = Weltvorrat(); // not carried into other tests
+}
+
+} // namespace
