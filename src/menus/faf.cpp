@@ -1,17 +1,15 @@
 #include "menus/faf.h"
 
 #include "menus/diplomatie.h"
-#include "menus/fag.h"
-#include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugende.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
+#include "turn/zugende.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -131,12 +129,12 @@ void faf::Picture2_MouseDown(int x, int y) {
 }
 
 void faf::Command2_Click() {
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 
 void faf::Command3_Click() {
-    bildschirme.zeigen<fah>();
+    bildschirme.zeigen(Schirm::fah);
     hide();
 }
 

@@ -14,6 +14,7 @@ class Bildflaeche;
 class faf : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::faf;
     explicit faf(Bildschirme& b);
     QLabel* Label1;
     Bildflaeche* Picture1; // political map

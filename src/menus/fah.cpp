@@ -1,13 +1,11 @@
 #include "menus/fah.h"
 
-#include "menus/faf.h"
-#include "menus/fag.h"
 #include "platform/befehlsspalte.h"
 #include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugende.h"
 #include "state/texte.h"
+#include "turn/zugende.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -183,12 +181,12 @@ void fah::schliessen() {
 }
 
 void fah::Command1_Click() {
-    bildschirme.zeigen<faf>();
+    bildschirme.zeigen(Schirm::faf);
     hide();
 }
 
 void fah::Command2_Click() {
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 

@@ -17,6 +17,7 @@ namespace tessaron {
 class fah : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fah;
     explicit fah(Bildschirme& b);
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label10;
     QLabel *Label11, *Label13;

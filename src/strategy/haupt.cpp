@@ -1,8 +1,5 @@
 #include "strategy/haupt.h"
 
-#include "menus/faf.h"
-#include "menus/fag.h"
-#include "menus/fah.h"
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
@@ -16,7 +13,6 @@
 #include "state/zufall.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
-#include "turn/fzz.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -192,26 +188,26 @@ void haupt::Picture3_MouseDown(int X, int Y) {
 }
 
 bool haupt::dialogVorholen() {
-    if (!bildschirme.vorhanden<fzz>()) return false;
-    bildschirme.zeigen<fzz>();
+    if (!bildschirme.vorhanden(Schirm::fzz)) return false;
+    bildschirme.zeigen(Schirm::fzz);
     return true;
 }
 
 void haupt::Command1_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<faf>();
+    bildschirme.zeigen(Schirm::faf);
     hide();
 }
 
 void haupt::Command2_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 
 void haupt::Command3_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<fah>();
+    bildschirme.zeigen(Schirm::fah);
     hide();
 }
 
@@ -221,7 +217,7 @@ void haupt::Command7_Click() {
 
 // Loads the dialog once; while it is open this only brings it back to the front.
 void haupt::Command8_Click() {
-    bildschirme.zeigen<fzz>();
+    bildschirme.zeigen(Schirm::fzz);
 }
 
 void haupt::schliessen() {

@@ -24,6 +24,7 @@ class Rechteckform;
 class haupt : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::haupt;
     explicit haupt(Bildschirme& b);
     QLabel* Label1;
     QFrame* Frame1;
