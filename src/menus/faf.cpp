@@ -50,12 +50,6 @@ Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QCol
     return box;
 }
 
-constexpr Befehl befehle[] = {
-    {"Command9", "Karte"},        {"Command1", "Diplomatie"}, {"Command2", "Handel"},
-    {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
-    {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
-};
-
 } // namespace
 
 faf::faf(Bildschirme& b)
@@ -83,9 +77,7 @@ faf::faf(Bildschirme& b)
     Label2 = label(Picture2, "Label2", {0, 0, 9360, 1650}, "", {{"Viner Hand ITC", 12}});
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const auto k = befehlsspalte(this, befehle);
-    Command9 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
-    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
+    Command9 = befehlsspalte(this, *this, "Command9");
     Command1->setEnabled(false);
     connect(Command2, &QPushButton::clicked, this, &faf::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &faf::Command3_Click);

@@ -101,14 +101,7 @@ void haupt::minimap() {
 }
 
 void haupt::befehlsleiste() {
-    static constexpr Befehl spalte[] = {
-        {"Command12", "Karte"},       {"Command1", "Diplomatie"}, {"Command2", "Handel"},
-        {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
-        {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
-    };
-    const std::vector<QPushButton*> k = befehlsspalte(this, spalte, QColor(240, 240, 240));
-    Command12 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
-    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
+    Command12 = befehlsspalte(this, *this, "Command12", QColor(240, 240, 240));
     Command12->setEnabled(false);
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
     Command9 =
