@@ -1,8 +1,10 @@
 // The strategic map's load in core: painting all 6,760 tiles beside a plain copy of the same
-// number of bytes, and the whole load step (tiles, "map.jpg" there and back, minimap).
+// number of bytes, the whole load step (tiles, "map.jpg" there and back, minimap), and the
+// map's memory made ready ahead in idle steps, whose length the purchase screen must hide.
 #include "state/zufall.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
+#include "strategy/weltvorrat.h"
 #include "worldmap/kartengenerator.h"
 
 #include <QDir>
@@ -81,9 +83,23 @@ void BM_MapJpg(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(kartenkopie(bild, datei).bild.constBits());
 }
 
+// The whole preparation, in fresh memory each time as in the game; one step's share is the
+// time divided by "Schritte".
+void BM_Vorbereitung(benchmark::State& state) {
+    int schritte = 0;
+    for (auto _ : state) {
+        Weltvorrat v;
+        for (schritte = 1; v.schritt(); ++schritte) {
+        }
+        benchmark::DoNotOptimize(v.blankoWelt().constBits());
+    }
+    state.counters["Schritte"] = schritte;
+}
+
 } // namespace
 
 BENCHMARK(BM_Weltbild)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(BM_Speicherkopie)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(BM_Laden)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_MapJpg)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_Vorbereitung)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
