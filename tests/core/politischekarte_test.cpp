@@ -1,6 +1,6 @@
 // The political map: colours by mode, the carried-over colour, the block geometry and the
 // cell under a point as its exact inverse.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "menus/politischekarte.h"
 #include "state/zufall.h"
 #include "worldmap/kartengenerator.h"

@@ -3,6 +3,7 @@
 // executable runs: the design's controls under their design names, a name for everything a
 // player reads or presses, no overlaps but the design's own, and the keyboard.
 
+#include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -13,7 +14,6 @@
 #include "setup/fab.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
 #include "worldmap/fad.h"

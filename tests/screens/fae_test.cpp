@@ -1,6 +1,6 @@
+#include "fixtures/spielumgebung.h"
 #include "platform/aufdownwahl.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The trade screen: its window, the list of existing states, the buttons and accelerators.
+#include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
-#include "spielumgebung.h"
 #include "turn/fzz.h"
 
 #include <QLabel>

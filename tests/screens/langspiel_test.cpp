@@ -2,15 +2,15 @@
 // turn with research targets chosen as they become free. After every turn the science screen's
 // lists and labels agree with the game state, and resident memory stays flat.
 
+#include "fixtures/spielzuege.h"
+#include "fixtures/wissenschaftsmodell.h"
 #include "menus/fah.h"
 #include "platform/aufdownwahl.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
-#include "spielzuege.h"
 #include "state/texte.h"
 #include "turn/forschung.h"
-#include "wissenschaftsmodell.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,7 @@
 // chosen on the map, the purchase, the strategic map looked around by pointer and minimap, and
 // then every turn screen; research chosen and turns ended until a first invention.
 
+#include "fixtures/spielzuege.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -10,7 +11,6 @@
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
-#include "spielzuege.h"
 #include "strategy/haupt.h"
 #include "strategy/kacheln.h"
 
