@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest-spi.h>
+#include <string>
 
 using namespace tessaron;
 
@@ -154,6 +156,23 @@ TEST_F(Spielablauf, AlleZugbildschirme) {
     weiter<fzz>(d, "Command8");
     EXPECT_EQ(m.aktspieler, 3); // the research step leaves it one past the last player
     EXPECT_TRUE(meldungen.empty());
+}
+
+// A button the screen lacks fails the step; the game is not walked on without it.
+TEST_F(Spielablauf, FehlenderKnopfIstEinFehler) {
+    faa& titel = b->zeigen<faa>();
+    ::testing::TestPartResultArray fehler;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter abfangen(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
+        weiter<fab>(titel, "Command99");
+    }
+    ASSERT_GT(fehler.size(), 0);
+    EXPECT_TRUE(fehler.GetTestPartResult(0).failed());
+    EXPECT_NE(std::string(fehler.GetTestPartResult(0).message()).find("Command99"),
+              std::string::npos);
+    EXPECT_FALSE(sichtbar<fab>());
+    EXPECT_TRUE(titel.isVisible());
 }
 
 // Research: Kavallerie (800 points) as the target, then four ends of turn.
