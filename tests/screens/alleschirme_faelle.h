@@ -462,23 +462,29 @@ TEST_F(Tastatur, DiplomatieKnoepfeMitEnter) {
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST_F(Tastatur, HandelKuerzel) {
-    const struct {
-        Qt::Key taste;
-        std::function<bool(Tastatur&)> ziel;
-    } faelle[] = {
-        {Qt::Key_D, [](Tastatur& t) { return t.sichtbar<faf>(); }},
-        {Qt::Key_W, [](Tastatur& t) { return t.sichtbar<fah>(); }},
-        {Qt::Key_Z, [](Tastatur& t) { return t.sichtbar<fzz>(); }},
-    };
-    for (const auto& fall : faelle) {
-        SetUp();
-        fag& h = aktiv(b->zeigen<fag>());
-        QTest::keyClick(&h, fall.taste, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000)) << fall.taste;
-        EXPECT_FALSE(h.isVisible()) << fall.taste;
-    }
+// The trade screen's accelerators, each on a fresh game: Alt and the letter lead away.
+struct Kuerzel {
+    Qt::Key taste;
+    const char* schirm;
+    std::function<bool(Tastatur&)> ziel;
+};
+
+struct HandelKuerzel : Tastatur, ::testing::WithParamInterface<Kuerzel> {};
+
+TEST_P(HandelKuerzel, FuehrtZumSchirm) {
+    const Kuerzel& fall = GetParam();
+    fag& h = aktiv(b->zeigen<fag>());
+    QTest::keyClick(&h, fall.taste, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000));
+    EXPECT_FALSE(h.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastatur, HandelKuerzel,
+    ::testing::Values(Kuerzel{Qt::Key_D, "faf", [](Tastatur& t) { return t.sichtbar<faf>(); }},
+                      Kuerzel{Qt::Key_W, "fah", [](Tastatur& t) { return t.sichtbar<fah>(); }},
+                      Kuerzel{Qt::Key_Z, "fzz", [](Tastatur& t) { return t.sichtbar<fzz>(); }}),
+    [](const ::testing::TestParamInfo<Kuerzel>& info) { return std::string(info.param.schirm); });
 
 // A research target chosen and prerequisites shown with the arrow keys and Enter.
 TEST_F(Tastatur, WissenschaftListenMitPfeilenUndEnter) {
