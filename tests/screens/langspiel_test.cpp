@@ -71,17 +71,12 @@ const Spieler spieler[] = {
 
 struct Langspiel : Spielzuege {
     QTemporaryDir arbeitsordner; // "map.jpg" lands here
-    QString vorher = QDir::currentPath();
     std::mt19937 wahl{4711};
     int erfindungen = 0;
 
     void SetUp() override {
         Spielzuege::SetUp();
         QDir::setCurrent(arbeitsordner.path());
-    }
-    void TearDown() override {
-        Spielzuege::TearDown();
-        QDir::setCurrent(vorher);
     }
     void einrichten();
     void forschungWaehlen();

@@ -175,6 +175,16 @@ TEST_F(Spielablauf, FehlenderKnopfIstEinFehler) {
     EXPECT_TRUE(titel.isVisible());
 }
 
+// A test that moves the working directory and stops early leaves it for the next one as found.
+TEST_F(Spielablauf, ArbeitsordnerNachDemTestZurueck) {
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir woanders;
+    QDir::setCurrent(woanders.path());
+    TearDown();
+    EXPECT_EQ(QDir::currentPath().toStdString(), vorher.toStdString());
+    SetUp();
+}
+
 // Research: Kavallerie (800 points) as the target, then four ends of turn.
 TEST_F(Spielablauf, ForschungBisZurErstenErfindung) {
     einrichten();
