@@ -3,6 +3,7 @@
 // executable runs: the design's controls under their design names, a name for everything a
 // player reads or presses, no overlaps but the design's own, and the keyboard.
 
+#include "fixtures/einspieler.h"
 #include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
@@ -57,17 +58,11 @@ inline void spielVorbereiten(Module1& m, Zufall& z) {
     tabellenaufbau(m);
     QImage bild = neuesKartenbild();
     Kartengenerator(m, z, bild).erzeugen();
-    m.spieleranzahl = 1;
-    m.aktspieler = 1;
-    m.regentennamen(1) = "Mustermann";
-    m.landnamen(1) = "Musterland";
-    m.spielerfarbe(1) = 3;
-    m.regierungsform(1) = 2;
     m.staatskasse(1) = 150;
-    for (int x = 1; x <= 104 && m.spielerstaat(1) == 0; ++x)
-        for (int y = 1; y <= 65 && m.spielerstaat(1) == 0; ++y)
-            m.spielerstaat(1) = static_cast<Byte>(m.karte(x, y));
-    m.laendernamen(m.spielerstaat(1)) = m.landnamen(1);
+    int staat = 0;
+    for (int x = 1; x <= 104 && staat == 0; ++x)
+        for (int y = 1; y <= 65 && staat == 0; ++y) staat = m.karte(x, y);
+    fixtur::einSpieler(m, staat, {.farbe = 3});
 }
 
 template <class T> Formular& zeigen(Bildschirme& b) {
