@@ -38,7 +38,7 @@ void Ansicht::minimapklick(int X, int Y) {
 }
 
 void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
-    if (scrollrichtung(links) == wahr) {
+    if (flagge(scrollrichtung, Richtung::links) == wahr) {
         Picture1.Left += bildschritt;
         Picture2.Left += bildschritt;
         if (Picture2.Left > weltbreiteTwips) Picture2.Left = -46755;
@@ -49,12 +49,12 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             kopienSetzen(*this);
         }
     }
-    if (scrollrichtung(hoch) == wahr && Picture1.Top + 35 <= 0) {
+    if (flagge(scrollrichtung, Richtung::hoch) == wahr && Picture1.Top + 35 <= 0) {
         Picture1.Top += bildschritt;
         Picture2.Top += bildschritt;
         rahmenVerschieben(*this, 0, -rahmenschritt);
     }
-    if (scrollrichtung(rechts) == wahr) {
+    if (flagge(scrollrichtung, Richtung::rechts) == wahr) {
         Picture2.Left -= bildschritt;
         Picture1.Left -= bildschritt;
         if (Picture2.Left < -weltbreiteTwips) Picture2.Left = 46755;
@@ -65,7 +65,7 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             kopienSetzen(*this);
         }
     }
-    if (scrollrichtung(runter) == wahr && Picture1.Top - bildschritt >= -23250) {
+    if (flagge(scrollrichtung, Richtung::runter) == wahr && Picture1.Top - bildschritt >= -23250) {
         Picture1.Top -= bildschritt;
         Picture2.Top -= bildschritt;
         rahmenVerschieben(*this, 0, rahmenschritt);
@@ -96,10 +96,10 @@ bool randpruefung(Tabelle<Integer, 1, 4>& scrollrichtung, const Ansicht& a, int 
     scrollrichtung.fuellen(falsch);
     const int zeile = 15 * Y + a.Picture1.Top;
     const int spalte = 15 * X + bildLeft;
-    if (zeile < randband) scrollrichtung(hoch) = wahr;
-    if (zeile > fensterhoehe - randband) scrollrichtung(runter) = wahr;
-    if (spalte < randband) scrollrichtung(links) = wahr;
-    if (spalte > fensterbreite - randband) scrollrichtung(rechts) = wahr;
+    if (zeile < randband) flagge(scrollrichtung, Richtung::hoch) = wahr;
+    if (zeile > fensterhoehe - randband) flagge(scrollrichtung, Richtung::runter) = wahr;
+    if (spalte < randband) flagge(scrollrichtung, Richtung::links) = wahr;
+    if (spalte > fensterbreite - randband) flagge(scrollrichtung, Richtung::rechts) = wahr;
     for (int r = 1; r <= 4; ++r)
         if (scrollrichtung(r) == wahr) return true;
     return false;

@@ -21,8 +21,14 @@ constexpr int fensterbreite = 9600, fensterhoehe = 6000;
 constexpr int randband = 600; // the edge band that scrolls
 constexpr int bildschritt = 45, rahmenschritt = 3;
 
-// scrollrichtung's four flags
-enum Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
+// scrollrichtung's four flags, by their place in the table
+enum class Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
+inline Integer& flagge(Tabelle<Integer, 1, 4>& f, Richtung r) {
+    return f(static_cast<int>(r));
+}
+inline Integer flagge(const Tabelle<Integer, 1, 4>& f, Richtung r) {
+    return f(static_cast<int>(r));
+}
 
 struct Ansicht {
     // The design's starting places, before the load handler sets the view.

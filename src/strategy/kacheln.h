@@ -3,6 +3,7 @@
 // the whole world painted from the tile sheet, and the minimap's points.
 
 #include "state/module1.h"
+#include "state/sechseckgitter.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,7 +13,7 @@ class QPainter;
 
 namespace tessaron {
 
-constexpr int kachel = 30;                        // pixels per cell on the strategic map
+constexpr int kachel = strategiemass.groesse;     // pixels per cell on the strategic map
 constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
 constexpr int weltbreite = kartenbreite * kachel; // 3120 pixels
 constexpr int welthoehe = kartenhoehe * kachel;   // 1950 pixels
