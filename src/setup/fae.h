@@ -17,6 +17,7 @@ class AufDownWahl;
 class fae : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fae;
     explicit fae(Bildschirme& b);
     QLabel* Label57;
     std::array<QLabel*, 8> ueberschriften; // lbinf, Label13, Label22, ... Label52
