@@ -21,6 +21,20 @@ constexpr int kartenhoehe = 65;
 constexpr int laenderzahl = 120;
 constexpr int erfindungszahl = 56;
 
+// erfindungsstatus(t, p): where technology t stands for player p.
+struct Erfindungsstand {
+    static constexpr Integer erfunden = 0;
+    static constexpr Integer erforschbar = 1; // every prerequisite invented
+    static constexpr Integer gesperrt = 2;    // a prerequisite still missing
+};
+
+// kartenmodus: what the diplomacy screen's political map shows.
+struct Kartenmodus {
+    static constexpr Byte handel = 1;
+    static constexpr Byte politisch = 2;
+    static constexpr Byte information = 3;
+};
+
 template <typename T> using Kartengitter = Tabelle2<T, 1, kartenbreite, 1, kartenhoehe>;
 template <typename T> using Beziehung = Tabelle2<T, 1, laenderzahl, 1, laenderzahl>;
 

@@ -210,7 +210,9 @@ void regierungstabelle(Module1& m) {
 void erfindungstabellen(Module1& m) {
     for (int r = 1; r <= laenderzahl; ++r)
         for (int t = 1; t <= erfindungszahl; ++t)
-            m.erfindungsstatus(t, r) = static_cast<Integer>(t <= 3 ? 0 : (t <= 7 ? 1 : 2));
+            m.erfindungsstatus(t, r) = t <= 3   ? Erfindungsstand::erfunden
+                                       : t <= 7 ? Erfindungsstand::erforschbar
+                                                : Erfindungsstand::gesperrt;
     for (int t = 1; t <= erfindungszahl; ++t)
         m.erfindungsnamen(t) = QString::fromUtf8(erfindung(t).name);
     for (int r = 1; r <= laenderzahl; ++r)
