@@ -71,7 +71,8 @@ std::optional<QRgb> politfarbe(const Module1& m, int modus, int s, int c) {
 void zeichenwut(const Module1& m, QImage& bild) {
     const int modus = m.kartenmodus;
     if (modus < Kartenmodus::handel || modus > Kartenmodus::information) return;
-    const int s = m.aktspieler >= 1 && m.aktspieler <= 4 ? m.spielerstaat(m.aktspieler) : 0;
+    const int s =
+        m.aktspieler >= 1 && m.aktspieler <= spielerplaetze ? m.spielerstaat(m.aktspieler) : 0;
     // A cell no table decides keeps the colour of the cell drawn just before it.
     QRgb zuletzt = qRgb(0, 0, 0);
     for (int i = 1; i <= kartenbreite; ++i)

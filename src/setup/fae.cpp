@@ -20,7 +20,7 @@ struct Kategorie {
     std::vector<const char*> typen;
 };
 
-const Kategorie kategorien[8] = {
+const Kategorie kategorien[kategorienzahl] = {
     {"lbinf",
      "Infanterie",
      0,
@@ -69,7 +69,7 @@ std::size_t u(int i) {
 fae::fae(Bildschirme& b) : Formular(b, "Einheiten-Auswahl", 12000, 9000) {
     Label57 = label(this, "Label57", {0, 0, 12000, 600}, "",
                     {{"Arial", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
-    for (int k = 1; k <= 8; ++k) kategorieAnlegen(k);
+    for (int k = 1; k <= kategorienzahl; ++k) kategorieAnlegen(k);
     Command1 = knopf(this, "Command1", {9000, 8475, 3000, 525}, "Weiter...",
                      {{"Arial", 12}, QColor(240, 240, 240), QColor(0, 0, 96)});
     connect(Command1, &QPushButton::clicked, this, &fae::Command1_Click);
@@ -105,7 +105,7 @@ void fae::kategorieAnlegen(int k) {
 
 Einheitenzaehler fae::zaehlerstaende() const {
     Einheitenzaehler z;
-    for (std::size_t k = 0; k < 8; ++k)
+    for (std::size_t k = 0; k < kategorienzahl; ++k)
         for (AufDownWahl* w : zaehler[k]) z[k].push_back(w->value());
     return z;
 }
@@ -115,7 +115,7 @@ void fae::beschriftung() {
 }
 
 void fae::sichtbarkeit() {
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= kategorienzahl; ++k)
         for (std::size_t i = 0; i < namen[u(k - 1)].size(); ++i) {
             const bool da =
                 m.kategorie(k).verfuegbar(m.aktspieler, static_cast<int>(i) + 1) == wahr;

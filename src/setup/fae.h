@@ -19,11 +19,11 @@ class fae : public Formular {
   public:
     explicit fae(Bildschirme& b);
     QLabel* Label57;
-    std::array<QLabel*, 8> ueberschriften; // lbinf, Label13, Label22, ... Label52
+    std::array<QLabel*, kategorienzahl> ueberschriften; // lbinf, Label13, Label22, ... Label52
     // Per category k (index k - 1): name labels Labelk, count labels lk, counters VScrollk.
-    std::array<std::vector<QLabel*>, 8> namen;
-    std::array<std::vector<QLabel*>, 8> anzahlen;
-    std::array<std::vector<AufDownWahl*>, 8> zaehler;
+    std::array<std::vector<QLabel*>, kategorienzahl> namen;
+    std::array<std::vector<QLabel*>, kategorienzahl> anzahlen;
+    std::array<std::vector<AufDownWahl*>, kategorienzahl> zaehler;
     QPushButton* Command1;
 
     // The change handler of category k (1..8) for the counter with index j.

@@ -6,7 +6,7 @@ namespace tessaron {
 
 namespace {
 
-bool frueherGewaehlt(const Tabelle<QString, 1, 4>& namen, int p, const QString& name) {
+bool frueherGewaehlt(const Spielertabelle<QString>& namen, int p, const QString& name) {
     for (int i = 1; i < p; ++i)
         if (namen(i) == name) return true; // exact, case matters
     return false;
@@ -64,7 +64,7 @@ void anfangsbeziehungen(Module1& m, Zufall& z, int c) {
 }
 
 void spieleraufnehmen(Module1& m, Zufall& z, int p) {
-    m.staatskasse(p) = 150;
+    m.staatskasse(p) = startkapital;
     const int c = m.spielerstaat(p);
     anfangsbeziehungen(m, z, c);
     m.laendernamen(c) = m.landnamen(p);
