@@ -95,9 +95,9 @@ void haupt::minimap() {
     Picture3->setObjectName("Picture3");
     Picture3->setRand(minimaprand);
     Picture3->move(ort.topLeft());
-    // Positions on the minimap are twips, 15 to the pixel.
+    // Positions on the minimap are twips.
     Picture3->mausGedrueckt = [this](Qt::MouseButton, QPoint p) {
-        Picture3_MouseDown(15 * p.x(), 15 * p.y());
+        Picture3_MouseDown(twipsProPixel * p.x(), twipsProPixel * p.y());
     };
     Shape1 = new Rechteckform(Picture3, "Shape1", Qt::red);
     for (int i = 0; i < 2; ++i)

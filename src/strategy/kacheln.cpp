@@ -1,5 +1,7 @@
 #include "strategy/kacheln.h"
 
+#include "state/texte.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -166,7 +168,7 @@ std::vector<QPoint> minimappunkte(const Module1& m) {
 void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund) {
     for (const QPoint& t : minimappunkte(m)) {
         if (t.x() < 0 || t.y() < 0) continue; // off the picture's top or left edge
-        const int px = t.x() / 15, py = t.y() / 15;
+        const int px = t.x() / twipsProPixel, py = t.y() / twipsProPixel;
         if (px < bild.width() && py < bild.height()) bild.setPixel(px, py, vordergrund);
     }
 }

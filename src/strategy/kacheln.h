@@ -45,7 +45,7 @@ void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPai
 
 // The minimap's points in twips, four per land cell, some of them at negative coordinates.
 std::vector<QPoint> minimappunkte(const Module1& m);
-// Sets those points (one pixel per 15 twips) that fall inside the picture.
+// Sets those points (one pixel per twipsProPixel twips) that fall inside the picture.
 void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund);
 
 } // namespace tessaron
