@@ -94,7 +94,7 @@ void fac::VScroll2_Change() {
     const int wert = VScroll2->value();
     Command2->setEnabled(true);
     zwischen = static_cast<std::int16_t>(wert);
-    const QColor schriftfarbe = zwischen <= 9 ? QColor(230, 230, 230) : QColor(30, 30, 30);
+    const QColor schriftfarbe = dunkleFarbe(zwischen) ? QColor(230, 230, 230) : QColor(30, 30, 30);
     for (QWidget* w : {static_cast<QWidget*>(spielername), static_cast<QWidget*>(spielerland),
                        static_cast<QWidget*>(regie), static_cast<QWidget*>(farbe)})
         farben(w, tessaron::palette(wert), schriftfarbe);
