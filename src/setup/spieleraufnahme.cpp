@@ -18,6 +18,12 @@ Ablehnung falscherName(const char* text) {
 
 } // namespace
 
+bool farbeVergeben(const Module1& m, int p) {
+    for (int i = 1; i < p; ++i)
+        if (m.spielerfarbe(i) == m.spielerfarbe(p)) return true;
+    return false;
+}
+
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e) {
     m.landnamen(p) = e.landname;
     if (e.landname.isEmpty()) return falscherName("Bitte geben Sie Ihrem Staat einen Namen!");
@@ -31,10 +37,9 @@ std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben
     if (frueherGewaehlt(m.regentennamen, p, e.regentenname))
         return falscherName("Ein anderer Spieler hat bereits Ihren Namen gewählt!");
     m.spielerfarbe(p) = static_cast<Integer>(e.farbe);
-    for (int i = 1; i < p; ++i)
-        if (m.spielerfarbe(i) == m.spielerfarbe(p))
-            return Ablehnung{"Falsche Farbe",
-                             QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
+    if (farbeVergeben(m, p))
+        return Ablehnung{"Falsche Farbe",
+                         QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
     for (int i = 1; i <= 6; ++i)
         if (e.regierungstext == m.regierungsnamen(i))
             m.regierungsform(p) = static_cast<Integer>(e.regierung);
