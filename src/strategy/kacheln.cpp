@@ -71,11 +71,11 @@ Integer kachelnummer(const Module1& m, int x, int y) {
     if (m.karte(x, y) == 0) return kuestenmaske(m, x, y);
     Integer kachelnr = leerkachel;
     const Integer g = m.gelaende(x, y);
-    if (g == 1) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 53);
-    if (g == 2) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 54);
+    if (g == 1) kachelnr = static_cast<Integer>(landkachel(m.reliefzone(x, y), Landkachel::berg));
+    if (g == 2) kachelnr = static_cast<Integer>(landkachel(m.reliefzone(x, y), Landkachel::huegel));
     if (g > 2) {
-        kachelnr = static_cast<Integer>(4 * g + 51);
-        if (m.bewaldet(x, y) == wahr) kachelnr = static_cast<Integer>(kachelnr + 1);
+        const bool wald = m.bewaldet(x, y) == wahr;
+        kachelnr = static_cast<Integer>(landkachel(g, wald ? Landkachel::wald : Landkachel::offen));
     }
     return kachelnr;
 }

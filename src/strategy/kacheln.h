@@ -3,6 +3,7 @@
 // the whole world painted from the tile sheet, and the minimap's points.
 
 #include "state/module1.h"
+#include "strategy/kachelbogen.h"
 
 #include <QImage>
 #include <QPoint>
@@ -12,11 +13,8 @@ class QPainter;
 
 namespace tessaron {
 
-constexpr int kachel = 30;                        // pixels per cell on the strategic map
-constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
 constexpr int weltbreite = kartenbreite * kachel; // 3120 pixels
 constexpr int welthoehe = kartenhoehe * kachel;   // 1950 pixels
-constexpr int leerkachel = 100;
 
 // Sum of the mask values of the land neighbours inside the map; no east-west wrap.
 Integer kuestenmaske(const Module1& m, int x, int y);
