@@ -14,6 +14,20 @@ namespace tessaron {
 
 class AufDownWahl;
 
+// One unit category as the design lays it out, in twips: a heading over a column of rows,
+// each row a name, a count and a counter.
+struct Einheitenblock {
+    const char* ueberschrift; // the heading label's name
+    const char* name;
+    int x, y; // the first row
+    std::vector<const char*> typen;
+    int namensbreite = 1800;
+    int breitzeile = -1, breitzeilenbreite = 0; // one row whose name label is wider
+    int zaehlerabstand = 2550;                  // from x to the counters
+    int namenbreite(int i) const { return i == breitzeile ? breitzeilenbreite : namensbreite; }
+};
+extern const std::array<Einheitenblock, kategorienzahl> einheitenbloecke;
+
 class fae : public Formular {
     Q_OBJECT
   public:
