@@ -61,7 +61,7 @@ haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000
 void haupt::kartenfenster() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(Twips{150, 750, 9600, 6000}.pixel());
+    Frame1->setGeometry(Twips{150, 750, fensterbreite, fensterhoehe}.pixel());
     farben(Frame1, kartenblau, Qt::white);
     Picture1 = new Bildflaeche(Frame1, leeresWeltbild(), "Strategische Karte");
     Picture1->setObjectName("Picture1");
@@ -87,7 +87,7 @@ void haupt::kartenfenster() {
 }
 
 void haupt::minimap() {
-    const QRect ort = Twips{8625, 6900, 3135, 1950}.pixel();
+    const QRect ort = Twips{8625, 6900, minimapbreite, minimaphoehe}.pixel();
     QImage bild(ort.width() - 2 * minimaprand, ort.height() - 2 * minimaprand,
                 QImage::Format_RGB32);
     bild.fill(knopfflaeche);
