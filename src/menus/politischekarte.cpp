@@ -6,11 +6,6 @@ namespace tessaron {
 
 namespace {
 
-// Floor division, also for negative values, so points left of or above the map find no cell.
-int abwaerts(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
 QRgb handelsfarbe(int v) {
     if (v <= 5) return qRgb(120, 0, 0);
     if (v <= 25) return qRgb(220, 0, 0);
@@ -39,7 +34,8 @@ bool staat(int s) {
 void zelleFuellen(QImage& bild, int i, int j, QRgb farbe) {
     const int links = politspalte(i, j);
     const int rechts = std::min(links + politzelle, politbreite);
-    for (int y = 6 * j - 6; y < 6 * j; ++y) {
+    const int oben = zellenoben(politmass, {i, j});
+    for (int y = oben; y < oben + politzelle; ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         std::fill(zeile + links, zeile + rechts, farbe);
     }
@@ -85,10 +81,7 @@ void zeichenwut(const Module1& m, QImage& bild) {
 }
 
 std::optional<Zelle> zelleUnterPunkt(int x, int y) {
-    const int j = abwaerts(y, politzelle) + 1;
-    const int i = (j & 1) != 0 ? abwaerts(x, politzelle) + 1 : abwaerts(x - 3, politzelle) + 1;
-    if (i < 1 || i > kartenbreite || j < 1 || j > kartenhoehe) return std::nullopt;
-    return Zelle{i, j};
+    return zelleUnterPixel(politmass, x, y);
 }
 
 } // namespace tessaron

@@ -3,7 +3,7 @@
 // 624 x 390 picture, coloured by the map mode, and the cell under a point of that picture.
 
 #include "state/module1.h"
-#include "worldmap/kartenbild.h"
+#include "state/sechseckgitter.h"
 
 #include <QImage>
 #include <optional>
@@ -12,7 +12,7 @@ namespace tessaron {
 
 constexpr int politbreite = 624;
 constexpr int polithoehe = 390;
-constexpr int politzelle = 6;
+constexpr int politzelle = politmass.groesse;
 inline constexpr QRgb meerfarbe = 0xFF8080FF; // RGB(128, 128, 255)
 
 // A fresh picture of the political map: all sea.
@@ -27,7 +27,7 @@ void zeichenwut(const Module1& m, QImage& bild);
 
 // Left pixel column of cell (i, j)'s block; its top pixel row is 6j - 6.
 constexpr int politspalte(int i, int j) {
-    return (j & 1) != 0 ? 6 * i - 6 : 6 * i - 3;
+    return zellenlinks(politmass, {i, j});
 }
 
 // The cell whose block holds pixel (x, y), none beside the grid.

@@ -40,7 +40,7 @@ void Ansicht::minimapklick(int X, int Y) {
 }
 
 void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
-    if (scrollrichtung(links) == wahr) {
+    if (flagge(scrollrichtung, Richtung::links) == wahr) {
         Picture1.Left += bildschritt;
         Picture2.Left += bildschritt;
         if (Picture2.Left > weltbreiteTwips) Picture2.Left = -umschlag;
@@ -51,12 +51,12 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             kopienSetzen(*this);
         }
     }
-    if (scrollrichtung(hoch) == wahr && Picture1.Top + obenrest <= 0) {
+    if (flagge(scrollrichtung, Richtung::hoch) == wahr && Picture1.Top + obenrest <= 0) {
         Picture1.Top += bildschritt;
         Picture2.Top += bildschritt;
         rahmenVerschieben(*this, 0, -rahmenschritt);
     }
-    if (scrollrichtung(rechts) == wahr) {
+    if (flagge(scrollrichtung, Richtung::rechts) == wahr) {
         Picture2.Left -= bildschritt;
         Picture1.Left -= bildschritt;
         if (Picture2.Left < -weltbreiteTwips) Picture2.Left = umschlag;
@@ -67,7 +67,8 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             kopienSetzen(*this);
         }
     }
-    if (scrollrichtung(runter) == wahr && Picture1.Top - bildschritt >= tiefsterBildrand) {
+    if (flagge(scrollrichtung, Richtung::runter) == wahr &&
+        Picture1.Top - bildschritt >= tiefsterBildrand) {
         Picture1.Top -= bildschritt;
         Picture2.Top -= bildschritt;
         rahmenVerschieben(*this, 0, rahmenschritt);
@@ -100,10 +101,10 @@ bool randpruefung(Tabelle<Integer, 1, 4>& scrollrichtung, const Ansicht& a, int 
     scrollrichtung.fuellen(falsch);
     const int zeile = twipsProPixel * Y + a.Picture1.Top;
     const int spalte = twipsProPixel * X + bildLeft;
-    if (zeile < randband) scrollrichtung(hoch) = wahr;
-    if (zeile > fensterhoehe - randband) scrollrichtung(runter) = wahr;
-    if (spalte < randband) scrollrichtung(links) = wahr;
-    if (spalte > fensterbreite - randband) scrollrichtung(rechts) = wahr;
+    if (zeile < randband) flagge(scrollrichtung, Richtung::hoch) = wahr;
+    if (zeile > fensterhoehe - randband) flagge(scrollrichtung, Richtung::runter) = wahr;
+    if (spalte < randband) flagge(scrollrichtung, Richtung::links) = wahr;
+    if (spalte > fensterbreite - randband) flagge(scrollrichtung, Richtung::rechts) = wahr;
     for (int r = 1; r <= 4; ++r)
         if (scrollrichtung(r) == wahr) return true;
     return false;

@@ -28,8 +28,14 @@ constexpr int umschlag = weltbreiteTwips - bildschritt;
 constexpr int tiefsterBildrand = fensterhoehe - welthoeheTwips; // the top when the bottom shows
 constexpr int obenrest = 35; // scrolling up needs the top at least this far above the window
 
-// scrollrichtung's four flags
-enum Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
+// scrollrichtung's four flags, by their place in the table
+enum class Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
+inline Integer& flagge(Tabelle<Integer, 1, 4>& f, Richtung r) {
+    return f(static_cast<int>(r));
+}
+inline Integer flagge(const Tabelle<Integer, 1, 4>& f, Richtung r) {
+    return f(static_cast<int>(r));
+}
 
 struct Ansicht {
     // The design's starting places, before the load handler sets the view.

@@ -1,11 +1,13 @@
 #pragma once
 // The tile sheet's grid and numbering. The build's painter draws the sheet by these numbers
-// and the strategic map picks its tiles by them, so the two cannot drift apart; the painter
-// links no game library, so this header stands alone.
+// and the strategic map picks its tiles by them, so the two cannot drift apart. The painter
+// links no game library: everything here is constexpr.
+
+#include "state/sechseckgitter.h"
 
 namespace tessaron {
 
-constexpr int kachel = 30;                        // pixels per cell on the strategic map
+constexpr int kachel = strategiemass.groesse;     // pixels per cell on the strategic map
 constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
 constexpr int leerkachel = 100;
 

@@ -12,26 +12,23 @@ namespace tessaron {
 
 namespace {
 
-struct Nachbar {
-    int wert, dxUngerade, dxGerade, dy;
+// Each land neighbour adds its value to the coast mask: the bits run clockwise from the upper
+// left, as the tile sheet's coast tiles are numbered.
+struct Kuestenbit {
+    Gitterrichtung richtung;
+    int wert;
 };
-// Upper left, upper right, right, lower right, lower left, left.
-constexpr std::array<Nachbar, 6> nachbarn{{
-    {1, -1, 0, -1},
-    {2, 0, 1, -1},
-    {4, 1, 1, 0},
-    {8, 0, 1, 1},
-    {16, -1, 0, 1},
-    {32, -1, -1, 0},
+constexpr std::array<Kuestenbit, 6> kuestenbits{{
+    {Gitterrichtung::obenlinks, 1},
+    {Gitterrichtung::obenrechts, 2},
+    {Gitterrichtung::rechts, 4},
+    {Gitterrichtung::untenrechts, 8},
+    {Gitterrichtung::untenlinks, 16},
+    {Gitterrichtung::links, 32},
 }};
 
-// Even rows are shifted half a cell to the east.
 int zeilenversatz(int y) {
-    return y % 2 == 1 ? 0 : kachel / 2;
-}
-
-bool innen(int x, int y) {
-    return x >= 1 && x <= kartenbreite && y >= 1 && y <= kartenhoehe;
+    return tessaron::zeilenversatz(strategiemass, y);
 }
 
 // Copies line r of cell n to the picture line z at x = zx, cut at the picture's left and right
@@ -58,11 +55,10 @@ QRectF aufGeraetepixel(const QRect& r, const QTransform& geraet, const QTransfor
 } // namespace
 
 Integer kuestenmaske(const Module1& m, int x, int y) {
-    const bool gerade = y % 2 == 0;
     int maske = 0;
-    for (const Nachbar& n : nachbarn) {
-        const int nx = x + (gerade ? n.dxGerade : n.dxUngerade), ny = y + n.dy;
-        if (innen(nx, ny) && m.karte(nx, ny) != 0) maske += n.wert;
+    for (const Kuestenbit& b : kuestenbits) {
+        const Zelle n = nachbar({x, y}, b.richtung);
+        if (imGitter(n) && m.karte(n.x, n.y) != 0) maske += b.wert;
     }
     return static_cast<Integer>(maske);
 }
@@ -157,7 +153,9 @@ std::vector<QPoint> minimappunkte(const Module1& m) {
     for (int x = 1; x <= kartenbreite; ++x)
         for (int y = 1; y <= kartenhoehe; ++y) {
             if (m.karte(x, y) == 0) continue;
-            const int versatz = y % 2 == 1 ? -8 : 7;
+            // One point per quarter of the cell's block (a map pixel is a minimap twip), 8 twips
+            // up and left of the quarter's corner.
+            const int versatz = zeilenversatz(y) - 8;
             for (int a = 1; a <= 2; ++a)
                 for (int b = 1; b <= 2; ++b)
                     punkte.emplace_back(30 * x - 15 * a + versatz, 30 * y - 15 * b - 8);

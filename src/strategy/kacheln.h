@@ -3,6 +3,7 @@
 // the whole world painted from the tile sheet, and the minimap's points.
 
 #include "state/module1.h"
+#include "state/sechseckgitter.h"
 #include "strategy/kachelbogen.h"
 
 #include <QImage>

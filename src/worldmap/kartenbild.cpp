@@ -41,7 +41,7 @@ void kartenbildLeeren(QImage& bild) {
 
 void zelleZeichnen(QImage& bild, int x, int y, int farbe) {
     const int links = zellenspalte(x, y);
-    const int oben = 4 * y - 4;
+    const int oben = zellenoben(kartenbildmass, {x, y});
     if (links >= 0 && oben >= 0 && links + 4 <= bild.width() && oben + 4 <= bild.height()) {
         for (int py = oben; py < oben + 4; ++py) std::memset(bild.scanLine(py) + links, farbe, 4);
         return;

@@ -2,6 +2,8 @@
 // The map screen's drawing surface: an 800 x 600 picture whose pixels hold palette numbers.
 // The generator, the country pick and the setup screen draw here; the screen only paints it.
 
+#include "state/sechseckgitter.h"
+
 #include <QImage>
 
 namespace tessaron {
@@ -18,35 +20,9 @@ constexpr int schwarz = 0;
 constexpr int blau = 1;
 constexpr int weiss = 15;
 
-struct Zelle {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Zelle&) const = default;
-};
-
-// Neighbour in direction d: 0 left, 1 right, 2 up-left, 3 down-left, 4 up-right, 5 down-right.
-// Even rows sit half a cell further right, so the column shift depends on the row.
-constexpr Zelle nachbar(Zelle z, int d) {
-    const bool ungerade = (z.y & 1) != 0;
-    switch (d) {
-    case 0:
-        return {z.x - 1, z.y};
-    case 1:
-        return {z.x + 1, z.y};
-    case 2:
-        return ungerade ? Zelle{z.x - 1, z.y - 1} : Zelle{z.x, z.y - 1};
-    case 3:
-        return ungerade ? Zelle{z.x - 1, z.y + 1} : Zelle{z.x, z.y + 1};
-    case 4:
-        return ungerade ? Zelle{z.x, z.y - 1} : Zelle{z.x + 1, z.y - 1};
-    default:
-        return ungerade ? Zelle{z.x, z.y + 1} : Zelle{z.x + 1, z.y + 1};
-    }
-}
-
 // Left pixel column of a cell's 4 x 4 block; its top pixel row is 4y - 4.
 constexpr int zellenspalte(int x, int y) {
-    return (y & 1) != 0 ? 4 * x - 4 : 4 * x - 1;
+    return zellenlinks(kartenbildmass, {x, y});
 }
 
 // A black 800 x 600 surface with the game palette as colour table.

@@ -54,28 +54,34 @@ void Kartengenerator::melden() {
     if (fortschritt) fortschritt();
 }
 
-bool schrittErlaubt(Zelle z, int d) {
-    const bool ungerade = (z.y & 1) != 0;
+Gitterrichtung Kartengenerator::zufallsrichtung() {
+    return gitterrichtung(zufall.ganz(6));
+}
+
+bool schrittErlaubt(Zelle z, Gitterrichtung d) {
+    const bool ungerade = ungeradeZeile(z.y);
     switch (d) {
-    case 0:
+    case Gitterrichtung::links:
         return z.x > 2;
-    case 1:
+    case Gitterrichtung::rechts:
         return z.x < 103;
-    case 2:
+    case Gitterrichtung::obenlinks:
         return z.y > 2 && (!ungerade || z.x > 2);
-    case 3:
+    case Gitterrichtung::untenlinks:
         return z.y < 64 && (!ungerade || z.x > 2);
-    case 4:
+    case Gitterrichtung::obenrechts:
         return z.y > 2 && (ungerade || z.x < 103);
-    default:
-        return z.y < 64 && (ungerade || z.x < 103);
+    case Gitterrichtung::untenrechts:
+        break;
     }
+    return z.y < 64 && (ungerade || z.x < 103);
 }
 
 bool Kartengenerator::blockiert(Zelle z, Blocktest art) const {
-    for (int d = 0; d < 6; ++d) {
+    for (Gitterrichtung d : gitterrichtungen) {
         const Zelle n = nachbar(z, d);
-        const int rechtsBis = (d == 1 && art == Blocktest::wanderung) ? 102 : 103;
+        const int rechtsBis =
+            (d == Gitterrichtung::rechts && art == Blocktest::wanderung) ? 102 : 103;
         if (n.x >= 2 && n.x <= rechtsBis && n.y >= 2 && n.y <= 64 && m.karte(n.x, n.y) == 0)
             return false;
     }

@@ -57,7 +57,7 @@ class Kartengenerator {
     // only around the new cells (all other water was linked to the ocean before).
     void landBauen(int p);
     bool blockiert(Zelle z, Blocktest art) const;
-    bool laenderschritt(int d);
+    bool laenderschritt(Gitterrichtung d);
     // No sequence of step attempts from zustand.pos with its runs can ever reach water.
     bool festgefahren() const;
     int laenderwanderung(int p);
@@ -76,6 +76,7 @@ class Kartengenerator {
   private:
     void landSetzen(Zelle z, int p);
     void melden();
+    Gitterrichtung zufallsrichtung();
     void binnenwasserBildpunkte();
     void binnenwasserSchnell();
     void binnenwasserUmNeuesLand();
@@ -91,7 +92,7 @@ class Kartengenerator {
 };
 
 // A step in direction d from z stays inside columns 2..103 and rows 2..64.
-bool schrittErlaubt(Zelle z, int d);
+bool schrittErlaubt(Zelle z, Gitterrichtung d);
 
 // Humidity from the wind band and rain shadow, clamped at 0 (before the latitude curve).
 int windfeuchte(const Module1& m, int x, int y);

@@ -6,6 +6,21 @@
 
 namespace tessaron {
 
+namespace {
+
+// Steps of the flat index (row * breite + column) to the six neighbours of a cell in row y.
+constexpr std::array<int, 6> indexschritte(int breite, int y) {
+    std::array<int, 6> schritte{};
+    const Zelle z{2, y};
+    for (std::size_t d = 0; d < schritte.size(); ++d) {
+        const Zelle n = nachbar(z, gitterrichtungen[d]);
+        schritte[d] = (n.y - z.y) * breite + n.x - z.x;
+    }
+    return schritte;
+}
+
+} // namespace
+
 void Kartengenerator::binnenwasserFuellen() {
     if (binnenwasser == Binnenwasser::bildpunkte)
         binnenwasserBildpunkte();
@@ -16,7 +31,7 @@ void Kartengenerator::binnenwasserFuellen() {
 void Kartengenerator::aufnehmen(Zelle z) {
     // Its left neighbour was scanned first and is land by now, so this ends.
     for (;;) {
-        const Zelle n = nachbar(z, zufall.ganz(6));
+        const Zelle n = nachbar(z, zufallsrichtung());
         const Integer land = m.karte(n.x, n.y);
         if (land != 0) {
             landSetzen(z, land);
@@ -31,7 +46,10 @@ void Kartengenerator::binnenwasserBildpunkte() {
     for (int x = 1; x <= kartenbreite; ++x) {
         for (int y = 1; y <= kartenhoehe; ++y) {
             // Second pixel of the block's second row.
-            if (bildpunkt(bild, zellenspalte(x, y) + 1, 4 * y - 3) == schwarz) aufnehmen({x, y});
+            const Zelle z{x, y};
+            const int px = zellenlinks(kartenbildmass, z) + 1,
+                      py = zellenoben(kartenbildmass, z) + 1;
+            if (bildpunkt(bild, px, py) == schwarz) aufnehmen(z);
         }
     }
     flutfuellen(bild, 2, 2, schwarz, weiss);
@@ -58,12 +76,11 @@ void Kartengenerator::binnenwasserSchnell() {
             if (ring) schlange[ende++] = static_cast<std::int16_t>(i);
         }
     }
-    // Neighbour offsets for odd and even rows, in direction order 0..5.
-    constexpr std::array<int, 6> ungerade{-1, 1, -B - 1, B - 1, -B, B};
-    constexpr std::array<int, 6> gerade{-1, 1, -B, B, -B + 1, B + 1};
+    constexpr std::array<int, 6> ungerade = indexschritte(B, 1);
+    constexpr std::array<int, 6> gerade = indexschritte(B, 2);
     for (int kopf = 0; kopf < ende; ++kopf) {
         const int i = schlange[kopf];
-        const auto& versatz = ((i / B) & 1) != 0 ? ungerade : gerade;
+        const auto& versatz = ungeradeZeile(i / B) ? ungerade : gerade;
         for (int v : versatz) {
             if (feld[i + v] == wasser) {
                 feld[i + v] = meer;

@@ -10,31 +10,33 @@ using Laeufe = std::array<int, 4>;
 
 // Run rule of direction d: no third move in a row to the same general side. Returns false
 // when the run forbids the step, otherwise updates the runs.
-bool laufen(Laeufe& lauf, int d) {
+bool laufen(Laeufe& lauf, Gitterrichtung d) {
     switch (d) {
-    case 0:
+    case Gitterrichtung::links:
         if (lauf[links] >= 2) return false;
         lauf = {lauf[links] + 1, 0, 0, 0};
         return true;
-    case 1:
+    case Gitterrichtung::rechts:
         if (lauf[rechts] >= 2) return false;
         lauf = {0, lauf[rechts] + 1, 0, 0};
         return true;
-    case 2:
-    case 4:
+    case Gitterrichtung::obenlinks:
+    case Gitterrichtung::obenrechts:
         // A diagonal move keeps the run towards its own side.
         if (lauf[hoch] >= 2) return false;
         ++lauf[hoch];
         lauf[runter] = 0;
-        lauf[d == 2 ? rechts : links] = 0;
+        lauf[d == Gitterrichtung::obenlinks ? rechts : links] = 0;
         return true;
-    default:
-        if (lauf[runter] >= 2) return false;
-        ++lauf[runter];
-        lauf[hoch] = 0;
-        lauf[d == 3 ? rechts : links] = 0;
-        return true;
+    case Gitterrichtung::untenlinks:
+    case Gitterrichtung::untenrechts:
+        break;
     }
+    if (lauf[runter] >= 2) return false;
+    ++lauf[runter];
+    lauf[hoch] = 0;
+    lauf[d == Gitterrichtung::untenlinks ? rechts : links] = 0;
+    return true;
 }
 
 int laufnummer(const Laeufe& lauf) {
@@ -65,7 +67,7 @@ bool Kartengenerator::versuch(int p) {
         zu = blockiert(l.pos, Blocktest::wanderung) || festgefahren();
         if (!zu) {
             const Zelle alt = l.pos;
-            if (!laenderschritt(zufall.ganz(6)) || m.karte(l.pos.x, l.pos.y) != 0) l.pos = alt;
+            if (!laenderschritt(zufallsrichtung()) || m.karte(l.pos.x, l.pos.y) != 0) l.pos = alt;
         } else {
             --l.G;
             l.pos = {m.stapelx(l.G), m.stapely(l.G)};
@@ -90,7 +92,7 @@ void Kartengenerator::landBauen(int p) {
     binnenwasserUmNeuesLand();
 }
 
-bool Kartengenerator::laenderschritt(int d) {
+bool Kartengenerator::laenderschritt(Gitterrichtung d) {
     if (!schrittErlaubt(zustand.pos, d) || !laufen(zustand.lauf, d)) return false;
     zustand.pos = nachbar(zustand.pos, d);
     return true;
@@ -109,7 +111,7 @@ bool Kartengenerator::festgefahren() const {
     gesehen[static_cast<std::size_t>(laufnummer(zustand.lauf))] = true;
     while (n > 0) {
         const Laeufe lauf = offen[--n];
-        for (int d = 0; d < 6; ++d) {
+        for (Gitterrichtung d : gitterrichtungen) {
             Laeufe danach = lauf;
             if (!schrittErlaubt(pos, d) || !laufen(danach, d)) continue;
             const Zelle ziel = nachbar(pos, d);
@@ -130,7 +132,7 @@ int Kartengenerator::laenderwanderung(int p) {
     for (; s <= 14; ++s) {
         if (!blockiert(l.pos, Blocktest::wanderung) && !festgefahren()) {
             const Zelle alt = l.pos;
-            if (!laenderschritt(zufall.ganz(6)) || m.karte(l.pos.x, l.pos.y) != 0) {
+            if (!laenderschritt(zufallsrichtung()) || m.karte(l.pos.x, l.pos.y) != 0) {
                 --s; // the step number is tried again; the run counters stay changed
                 l.pos = alt;
             } else {

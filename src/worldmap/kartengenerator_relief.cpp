@@ -43,7 +43,7 @@ bool Kartengenerator::reliefwanderung(int k) {
 }
 
 bool Kartengenerator::reliefBlockiert(Zelle z) const {
-    for (int d = 0; d < 6; ++d) {
+    for (Gitterrichtung d : gitterrichtungen) {
         const Zelle n = nachbar(z, d);
         if (m.karte(n.x, n.y) != 0 && m.reliefart(n.x, n.y) == 0) return false;
     }
@@ -63,7 +63,7 @@ void Kartengenerator::relieflauf(int k, Zelle start, int laenge) {
     markieren(pos);
     for (int s = 1; s <= laenge; ++s) {
         if (!reliefBlockiert(pos)) {
-            const int d = zufall.ganz(6);
+            const Gitterrichtung d = zufallsrichtung();
             const Zelle alt = pos;
             bool zurueck = !schrittErlaubt(pos, d);
             if (!zurueck) {

@@ -1,6 +1,6 @@
 #include "worldmap/kartenpruefung.h"
 
-#include "worldmap/kartenbild.h"
+#include "state/sechseckgitter.h"
 #include "worldmap/kartengenerator.h"
 
 #include <QLocale>
@@ -37,9 +37,9 @@ int eingeschlossenesWasser(const Module1& m) {
     while (!offen.empty()) {
         const Zelle z = offen.back();
         offen.pop_back();
-        for (int d = 0; d < 6; ++d) {
+        for (Gitterrichtung d : gitterrichtungen) {
             const Zelle n = nachbar(z, d);
-            if (n.x < 1 || n.x > kartenbreite || n.y < 1 || n.y > kartenhoehe) continue;
+            if (!imGitter(n)) continue;
             if (m.karte(n.x, n.y) != 0 || meer(n.x, n.y)) continue;
             meer(n.x, n.y) = 1;
             offen.push_back(n);

@@ -7,11 +7,9 @@
 namespace tessaron {
 
 std::optional<Zelle> zelleUnterZeiger(double X, double Y) {
-    const int cy = static_cast<int>(std::floor(Y / 4)) + 1;
-    // Even rows are drawn 3 pixels further right.
-    const int cx = static_cast<int>(std::floor(((cy & 1) == 0 ? X - 3 : X) / 4)) + 1;
-    if (cx < 1 || cx > kartenbreite || cy < 1 || cy > kartenhoehe) return std::nullopt;
-    return Zelle{cx, cy};
+    // The pixel that holds the point: a cell's block starts on a whole pixel.
+    return zelleUnterPixel(kartenbildmass, static_cast<int>(std::floor(X)),
+                           static_cast<int>(std::floor(Y)));
 }
 
 std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y) {

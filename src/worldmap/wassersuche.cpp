@@ -11,8 +11,7 @@ bool amRand(Zelle z) {
 }
 
 bool istWasser(const Module1& m, Zelle z) {
-    return z.x >= 1 && z.x <= kartenbreite && z.y >= 1 && z.y <= kartenhoehe &&
-           m.karte(z.x, z.y) == 0;
+    return imGitter(z) && m.karte(z.x, z.y) == 0;
 }
 
 } // namespace
@@ -63,7 +62,7 @@ int Wassersuche::vereinen(int a, int b) {
 void Wassersuche::wachsen(int s) {
     const int i = suche[s].front[suche[s].kopf++];
     const Zelle z{i % B, i / B};
-    for (int d = 0; d < 6; ++d) {
+    for (Gitterrichtung d : gitterrichtungen) {
         const Zelle n = nachbar(z, d);
         if (!istWasser(m, n)) continue;
         const int alt = marke[n.y * B + n.x] - 1;
@@ -114,7 +113,7 @@ std::vector<Zelle> Wassersuche::abgeschnitten(std::span<const Zelle> neu) {
     gefunden.clear();
     offen.clear();
     for (Zelle z : neu) {
-        for (int d = 0; d < 6; ++d) {
+        for (Gitterrichtung d : gitterrichtungen) {
             const Zelle n = nachbar(z, d);
             if (istWasser(m, n) && marke[n.y * B + n.x] == 0) neueSuche(n);
         }

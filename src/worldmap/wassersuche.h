@@ -4,7 +4,7 @@
 // their water neighbours, and a small pool runs dry long before the ocean would.
 
 #include "state/module1.h"
-#include "worldmap/kartenbild.h"
+#include "state/sechseckgitter.h"
 
 #include <array>
 #include <cstdint>

@@ -10,10 +10,11 @@ using namespace tessaron;
 namespace {
 
 using Richtungen = Tabelle<Integer, 1, 4>;
+using enum Richtung;
 
 Richtungen richtungen(std::initializer_list<Richtung> an) {
     Richtungen r;
-    for (Richtung x : an) r(x) = wahr;
+    for (Richtung x : an) flagge(r, x) = wahr;
     return r;
 }
 
@@ -140,7 +141,7 @@ TEST(Ansicht, EinmalUmDieWelt) {
                                                             {rechts, {240, 600, 3000}}};
     for (const auto& [richtung, starts] : faelle) {
         for (int start : starts) {
-            SCOPED_TRACE(testing::Message() << richtung << " ab " << start);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(richtung) << " ab " << start);
             const Ansicht anfang = mitRahmen(start, 600);
             Ansicht a = anfang;
             int spruenge = 0;

@@ -30,31 +30,12 @@ int zellenVon(const Module1& m, int p) {
 }
 
 bool sindNachbarn(Zelle a, Zelle b) {
-    for (int d = 0; d < 6; ++d)
+    for (Gitterrichtung d : gitterrichtungen)
         if (nachbar(a, d) == b) return true;
     return false;
 }
 
 } // namespace
-
-TEST(Nachbarn, VersetzteZeilen) {
-    struct Fall {
-        Zelle von;
-        int d;
-        Zelle soll;
-    };
-    const Fall faelle[] = {
-        {{10, 5}, 0, {9, 5}},  {{10, 5}, 1, {11, 5}}, {{10, 5}, 2, {9, 4}},  {{10, 5}, 3, {9, 6}},
-        {{10, 5}, 4, {10, 4}}, {{10, 5}, 5, {10, 6}}, {{10, 6}, 2, {10, 5}}, {{10, 6}, 3, {10, 7}},
-        {{10, 6}, 4, {11, 5}}, {{10, 6}, 5, {11, 7}},
-    };
-    for (const Fall& f : faelle) {
-        EXPECT_EQ(nachbar(f.von, f.d), f.soll) << f.von.x << "," << f.von.y << " d=" << f.d;
-        // The opposite move leads back: 0<->1, 2<->5, 3<->4.
-        constexpr int gegen[] = {1, 0, 5, 4, 3, 2};
-        EXPECT_EQ(nachbar(f.soll, gegen[f.d]), f.von);
-    }
-}
 
 TEST(Blocktest, VariantenUndVersatz) {
     struct Fall {

@@ -65,7 +65,7 @@ std::unique_ptr<Generierung> generieren(std::uint64_t saat, Binnenwasser art, bo
                 continue;
             }
             bool nachbarland = false;
-            for (int d = 0; d < 6; ++d) {
+            for (Gitterrichtung d : gitterrichtungen) {
                 const Zelle n = nachbar(z, d);
                 if (g->m->karte(n.x, n.y) == jetzt[i]) nachbarland = true;
             }

@@ -40,7 +40,7 @@ struct Welt {
     Zelle binnenland() const {
         return finde([&](int x, int y) {
             if (x < 2 || x > 103 || y < 2 || y > 64 || m->karte(x, y) == 0) return false;
-            for (int d = 0; d < 6; ++d) {
+            for (Gitterrichtung d : gitterrichtungen) {
                 const Zelle n = nachbar({x, y}, d);
                 if (m->karte(n.x, n.y) == 0) return false;
             }

@@ -29,7 +29,7 @@ std::vector<Zelle> eingeschlossen(const Module1& m) {
     while (!offen.empty()) {
         const Zelle z = offen.front();
         offen.pop_front();
-        for (int d = 0; d < 6; ++d) {
+        for (Gitterrichtung d : gitterrichtungen) {
             const Zelle n = nachbar(z, d);
             if (n.x < 1 || n.x > kartenbreite || n.y < 1 || n.y > kartenhoehe) continue;
             if (m.karte(n.x, n.y) != 0 || meer(n.x, n.y)) continue;
@@ -52,7 +52,7 @@ std::vector<Zelle> setzen(Module1& m, const std::vector<Zelle>& zellen, int p = 
 // The six neighbours of a cell: a ring of land around it.
 std::vector<Zelle> ringUm(Zelle mitte) {
     std::vector<Zelle> r;
-    for (int d = 0; d < 6; ++d) r.push_back(nachbar(mitte, d));
+    for (Gitterrichtung d : gitterrichtungen) r.push_back(nachbar(mitte, d));
     return r;
 }
 
@@ -140,7 +140,7 @@ TEST(Wassersuche, WachsendeKarteStimmtMitVollerSucheUeberein) {
                     land(*m, pos.x, pos.x, pos.y, pos.y, 1);
                     neu.push_back(pos);
                 }
-                pos = nachbar(pos, z.ganz(6));
+                pos = nachbar(pos, gitterrichtung(z.ganz(6)));
             }
             const std::vector<Zelle> zu = suche.abgeschnitten(neu);
             ASSERT_EQ(zu, eingeschlossen(*m)) << "Schritt " << schritt;

@@ -116,8 +116,8 @@ TEST_F(Strategiekarte, ZeigerAmRandScrolltMitDemTimer) {
     Bildflaeche* unter = h.Picture2->x() <= 20 ? h.Picture2 : h.Picture1;
     bewegen(unter, inBild(unter, 20, 200));
     EXPECT_TRUE(h.Timer1->isActive());
-    EXPECT_EQ(m.scrollrichtung(links), wahr);
-    EXPECT_EQ(m.scrollrichtung(hoch), falsch);
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::links), wahr);
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::hoch), falsch);
     h.Timer1_Timer();
     EXPECT_EQ(h.ansicht().Picture1.Left, start.Picture1.Left + 45);
     EXPECT_EQ(h.Picture1->x(), (start.Picture1.Left + 45) / 15);
@@ -132,12 +132,12 @@ TEST_F(Strategiekarte, ZeigerAmRandScrolltMitDemTimer) {
     EXPECT_TRUE(h.Timer1->isActive());
     bewegen(&h, QPoint(700, 560));
     EXPECT_FALSE(h.Timer1->isActive());
-    EXPECT_EQ(m.scrollrichtung(links), wahr); // the flags stay
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::links), wahr); // the flags stay
 
     // The middle of the window: nothing scrolls.
     bewegen(unter, inBild(unter, 320, 200));
     EXPECT_FALSE(h.Timer1->isActive());
-    EXPECT_EQ(m.scrollrichtung(links), falsch);
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::links), falsch);
 }
 
 TEST_F(Strategiekarte, EckeUndRechterRand) {
@@ -145,8 +145,8 @@ TEST_F(Strategiekarte, EckeUndRechterRand) {
     h.Picture3_MouseDown(1500, 900);
     const Ansicht start = h.ansicht();
     bewegen(h.Picture2, inBild(h.Picture2, 635, 395));
-    EXPECT_EQ(m.scrollrichtung(rechts), wahr);
-    EXPECT_EQ(m.scrollrichtung(runter), wahr);
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::rechts), wahr);
+    EXPECT_EQ(flagge(m.scrollrichtung, Richtung::runter), wahr);
     h.Timer1_Timer();
     EXPECT_EQ(h.ansicht().Picture2.Left, start.Picture2.Left - 45);
     EXPECT_EQ(h.ansicht().Picture1.Top, start.Picture1.Top - 45);
@@ -167,7 +167,7 @@ TEST_F(Strategiekarte, MinimapKlickSetztDenAusschnitt) {
     EXPECT_EQ(h.ansicht().Shape1.Top, 1560);
     EXPECT_EQ(h.ansicht().Picture1.Top, -23400);
     m.scrollrichtung.fuellen(falsch);
-    m.scrollrichtung(runter) = wahr;
+    flagge(m.scrollrichtung, Richtung::runter) = wahr;
     const Ansicht unten = h.ansicht();
     h.Timer1_Timer();
     EXPECT_EQ(h.ansicht(), unten);

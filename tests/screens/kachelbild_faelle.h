@@ -107,8 +107,8 @@ TEST_F(Kachelbild, KeineNahtBeiJedemMass) {
     }
     // Scrolling moves by 3 pixels a tick, so the pictures stand at every phase of a device pixel.
     m.scrollrichtung.fuellen(falsch);
-    m.scrollrichtung(1) = wahr; // down
-    m.scrollrichtung(4) = wahr; // left
+    flagge(m.scrollrichtung, Richtung::runter) = wahr;
+    flagge(m.scrollrichtung, Richtung::links) = wahr;
     for (int takt = 1; takt <= 3; ++takt) {
         SCOPED_TRACE(testing::Message() << "Takt " << takt);
         h.Timer1_Timer();
