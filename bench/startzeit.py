@@ -61,4 +61,5 @@ def main():
           f"leer {ml * 1000:.0f} ms, Verhaeltnis {ms / ml:.2f}")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 namespace tessaron {
 
@@ -63,9 +64,11 @@ void haupt::kartenfenster() {
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(Twips{150, 750, fensterbreite, fensterhoehe}.pixel());
     farben(Frame1, kartenblau, Qt::white);
-    Picture1 = new Bildflaeche(Frame1, leeresWeltbild(), "Strategische Karte");
+    // Both pictures share one blank until the load paints the world.
+    const QImage leer = leeresWeltbild();
+    Picture1 = new Bildflaeche(Frame1, leer, "Strategische Karte");
     Picture1->setObjectName("Picture1");
-    Picture2 = new Bildflaeche(Frame1, leeresWeltbild(), "Strategische Karte");
+    Picture2 = new Bildflaeche(Frame1, leer, "Strategische Karte");
     Picture2->setObjectName("Picture2");
     for (Bildflaeche* bild : {Picture1, Picture2}) {
         bild->automatischesZiehen = true;
@@ -133,8 +136,13 @@ void haupt::Form_Load() {
     titelzeile(Label1, m, 1);
     zufall.randomize();
     plan = kachelplan(m);
-    weltbildMalen(plan, PictureClip1->Picture(), Picture2->bild());
-    Kartenkopie kopie = kartenkopie(Picture2->bild(), dateiorte().kartendatei);
+    // The shared blank, let go by both pictures, is painted in place: no second picture of
+    // 24 MB to allocate and fault in.
+    QImage welt = std::exchange(Picture2->bild(), QImage());
+    Picture1->bild() = QImage();
+    weltbildMalen(plan, PictureClip1->Picture(), welt);
+    Picture2->setBild(welt);
+    Kartenkopie kopie = kartenkopie(welt, dateiorte().kartendatei);
     ueberDatei = kopie.ueberDatei;
     Picture1->setBild(std::move(kopie.bild));
     minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));

@@ -14,9 +14,10 @@ struct Kartenkopie {
     bool ueberDatei; // false: the file could not be written or read back, copied in memory
 };
 
-// Replaces any file of that name. When the round trip fails (no right to write, a folder of
-// that name, a full disk, a damaged file) the copy is made in memory, so the game goes on
-// with the same picture twice.
+// Replaces any file of that name, whole or not at all. When the round trip fails (no right to
+// write, a folder of that name, a full disk, a damaged file) the copy is made in memory, so
+// the game goes on with the same picture twice. An empty name means no writable place: the
+// copy is made in memory and no file is touched.
 Kartenkopie kartenkopie(const QImage& bild, const QString& datei = kartendatei);
 
 } // namespace tessaron
