@@ -2,6 +2,7 @@
 // the frames, then painting the 640 x 400 window into an image. Run with QT_SCALE_FACTOR=2
 // for a fine screen.
 #include "platform/bildschirme.h"
+#include "schirmliste.h"
 #include "state/zufall.h"
 #include "strategy/haupt.h"
 #include "worldmap/kartengenerator.h"
@@ -28,7 +29,7 @@ void BM_Scrolltakt(benchmark::State& state) {
     m.regierungsform(1) = 1;
     m.spielerfarbe(1) = 1;
     m.spielerstaat(1) = 30;
-    Bildschirme schirme(m, zufall);
+    Bildschirme schirme(m, zufall, schirmliste());
     haupt& h = schirme.zeigen<haupt>();
     m.scrollrichtung(static_cast<int>(state.range(0))) = wahr;
     // Rendering into an image forces the whole paint, which the offscreen window may skip. The

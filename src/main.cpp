@@ -1,5 +1,5 @@
 #include "platform/bildschirme.h"
-#include "setup/faa.h"
+#include "schirmliste.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
 #include "state/zufall.h"
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     tessaron::dateiorteSetzen(tessaron::dateiorteWaehlen(ordnerlage()));
     tessaron::Module1 m;
     tessaron::Zufall zufall;
-    tessaron::Bildschirme bildschirme(m, zufall);
-    bildschirme.zeigen<tessaron::faa>();
+    tessaron::Bildschirme bildschirme(m, zufall, tessaron::schirmliste());
+    bildschirme.zeigen(tessaron::Schirm::faa);
     return app.exec();
 }

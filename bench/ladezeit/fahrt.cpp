@@ -3,6 +3,7 @@
 // the first paint of a map picture has reached the window. Prints the milliseconds alone.
 #include "platform/bildflaeche.h"
 #include "platform/bildschirme.h"
+#include "schirmliste.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fac.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Module1 m;
     Zufall zufall;
-    Bildschirme b(m, zufall);
+    Bildschirme b(m, zufall, schirmliste());
     b.meldung = [](QWidget*, const QString& titel, const QString&) {
         qFatal("Meldung: %s", qPrintable(titel));
     };

@@ -1,17 +1,15 @@
 #include "menus/faf.h"
 
 #include "menus/diplomatie.h"
-#include "menus/fag.h"
-#include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugende.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
+#include "turn/zugende.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -52,12 +50,6 @@ Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QCol
     return box;
 }
 
-constexpr Befehl befehle[] = {
-    {"Command9", "Karte"},        {"Command1", "Diplomatie"}, {"Command2", "Handel"},
-    {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
-    {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
-};
-
 } // namespace
 
 faf::faf(Bildschirme& b)
@@ -85,9 +77,7 @@ faf::faf(Bildschirme& b)
     Label2 = label(Picture2, "Label2", {0, 0, 9360, 1650}, "", {{"Viner Hand ITC", 12}});
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const auto k = befehlsspalte(this, befehle);
-    Command9 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
-    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
+    Command9 = befehlsspalte(this, *this, "Command9");
     Command1->setEnabled(false);
     connect(Command2, &QPushButton::clicked, this, &faf::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &faf::Command3_Click);
@@ -131,12 +121,12 @@ void faf::Picture2_MouseDown(int x, int y) {
 }
 
 void faf::Command2_Click() {
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 
 void faf::Command3_Click() {
-    bildschirme.zeigen<fah>();
+    bildschirme.zeigen(Schirm::fah);
     hide();
 }
 

@@ -2,6 +2,7 @@
 // The diplomacy screen: the political map in three colour modes, the tab strip, the option
 // panel with the information text, and the command column to the other turn screens.
 
+#include "platform/befehlsspalte.h"
 #include "platform/bildschirme.h"
 
 class QLabel;
@@ -11,9 +12,10 @@ namespace tessaron {
 
 class Bildflaeche;
 
-class faf : public Formular {
+class faf : public Formular, public Befehlsknoepfe {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::faf;
     explicit faf(Bildschirme& b);
     QLabel* Label1;
     Bildflaeche* Picture1; // political map
@@ -23,8 +25,7 @@ class faf : public Formular {
     Bildflaeche* Picture3; // tab strip
     Bildflaeche* Picture2; // option panel
     QLabel* Label2;        // information text, inside Picture2
-    QPushButton *Command9, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6,
-        *Command7, *Command8;
+    QPushButton* Command9; // "Karte", at the top of the command column
 
     // Mouse handlers: x, y in pixels of the box; button and shift keys are not looked at.
     void Picture3_MouseDown(int x, int y);

@@ -1,14 +1,12 @@
 #include "menus/fag.h"
 
-#include "menus/faf.h"
-#include "menus/fah.h"
 #include "menus/handelsliste.h"
 #include "platform/fenster.h"
 #include "platform/knopf.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugende.h"
 #include "state/module1.h"
+#include "turn/zugende.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -63,12 +61,12 @@ void fag::Form_Load() {
 }
 
 void fag::Command1_Click() {
-    bildschirme.zeigen<faf>();
+    bildschirme.zeigen(Schirm::faf);
     hide();
 }
 
 void fag::Command3_Click() {
-    bildschirme.zeigen<fah>();
+    bildschirme.zeigen(Schirm::fah);
     hide();
 }
 

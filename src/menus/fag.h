@@ -12,6 +12,7 @@ namespace tessaron {
 class fag : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fag;
     explicit fag(Bildschirme& b);
     QLabel* Label1;
     QLabel* Label2;

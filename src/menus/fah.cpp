@@ -1,13 +1,11 @@
 #include "menus/fah.h"
 
-#include "menus/faf.h"
-#include "menus/fag.h"
 #include "platform/befehlsspalte.h"
 #include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugende.h"
 #include "state/texte.h"
+#include "turn/zugende.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -79,21 +77,7 @@ void fah::listenAnlegen() {
 }
 
 void fah::knoepfeAnlegen() {
-    static constexpr Befehl befehle[] = {
-        {"Command12", "Karte"},       {"Command1", "Diplomatie"}, {"Command2", "Handel"},
-        {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
-        {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
-    };
-    const std::vector<QPushButton*> k = befehlsspalte(this, befehle);
-    Command12 = k[0];
-    Command1 = k[1];
-    Command2 = k[2];
-    Command3 = k[3];
-    Command4 = k[4];
-    Command5 = k[5];
-    Command6 = k[6];
-    Command7 = k[7];
-    Command8 = k[8];
+    Command12 = befehlsspalte(this, *this, "Command12");
     connect(Command12, &QPushButton::clicked, this, &fah::Command12_Click);
     connect(Command1, &QPushButton::clicked, this, &fah::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &fah::Command2_Click);
@@ -183,12 +167,12 @@ void fah::schliessen() {
 }
 
 void fah::Command1_Click() {
-    bildschirme.zeigen<faf>();
+    bildschirme.zeigen(Schirm::faf);
     hide();
 }
 
 void fah::Command2_Click() {
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 

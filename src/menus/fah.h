@@ -2,6 +2,7 @@
 // The science screen: invented, researchable and locked technologies of one player, the
 // choice of the research target and the prerequisites of a locked technology.
 
+#include "platform/befehlsspalte.h"
 #include "platform/bildschirme.h"
 #include "turn/forschung.h"
 
@@ -14,17 +15,17 @@ class QPushButton;
 
 namespace tessaron {
 
-class fah : public Formular {
+class fah : public Formular, public Befehlsknoepfe {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fah;
     explicit fah(Bildschirme& b);
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label10;
     QLabel *Label11, *Label13;
     std::array<QLabel*, 2> Label8;
     QListWidget *List0, *List1, *List2, *List3, *List4;
     QWidget* Shape1;
-    QPushButton *Command12, *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
-    QPushButton *Command7, *Command8;
+    QPushButton* Command12;
 
     // Carries out what a research rule reported, for the player this screen shows.
     void uebernehmen(const Anzeigeschritte& schritte);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
+#include <algorithm>
 #include <utility>
 
 namespace tessaron {
@@ -102,9 +103,9 @@ void Formular::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-Bildschirme::Bildschirme(Module1& m, Zufall& z)
+Bildschirme::Bildschirme(Module1& m, Zufall& z, std::span<const Schirmeintrag> schirme)
     : m(m), zufall(z), meldung(standardmeldung()), beenden([] { QCoreApplication::exit(0); }),
-      waechter(std::make_unique<Eingabewaechter>()) {
+      schirme(schirme), waechter(std::make_unique<Eingabewaechter>()) {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(waechter.get());
 }
@@ -113,6 +114,29 @@ Bildschirme::Bildschirme(Module1& m, Zufall& z)
 Bildschirme::~Bildschirme() {
     for (const QPointer<Formular>& f : verworfen) delete f.data();
     formulare.clear();
+}
+
+Formular& Bildschirme::holen(Schirm s) {
+    std::unique_ptr<Formular>& platz = formulare[s];
+    if (platz) return *platz;
+    const auto eintrag = std::ranges::find(schirme, s, &Schirmeintrag::id);
+    if (eintrag == schirme.end()) qFatal("screen %d is not registered", static_cast<int>(s));
+    platz = eintrag->erzeugen(*this);
+    return *platz;
+}
+
+Formular& Bildschirme::zeigen(Schirm s) {
+    Formular& f = holen(s);
+    f.anzeigen();
+    return f;
+}
+
+void Bildschirme::entladen(Schirm s) {
+    auto platz = formulare.find(s);
+    if (platz == formulare.end()) return;
+    Formular* f = platz->second.release();
+    formulare.erase(platz);
+    verwerfen(f);
 }
 
 void Bildschirme::verwerfen(Formular* f) {

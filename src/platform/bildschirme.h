@@ -1,7 +1,8 @@
 #pragma once
 // The screen registry: a screen is created and its load handler run the first time it is
 // shown, synchronously inside that call; afterwards it is hidden and shown, or unloaded so
-// that its next showing loads it afresh.
+// that its next showing loads it afresh. Screens reach one another by id through it; which
+// class stands behind an id is told once, by the table the registry is given.
 
 #include "platform/meldung.h"
 
@@ -11,7 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeindex>
+#include <span>
 #include <vector>
 
 class QPushButton;
@@ -21,6 +22,17 @@ namespace tessaron {
 struct Module1;
 class Zufall;
 class Bildschirme;
+class Formular;
+
+// Every screen by its design name. A screen class names its own id as `id`.
+enum class Schirm { faa, fab, fac, fad, fae, haupt, faf, fag, fah, fzz };
+
+// One screen in the registry's table: how to make it, and its design name for messages.
+struct Schirmeintrag {
+    Schirm id;
+    const char* name;
+    std::unique_ptr<Formular> (*erzeugen)(Bildschirme&);
+};
 
 class Formular : public QWidget {
     Q_OBJECT
@@ -79,7 +91,8 @@ class Eingabewaechter : public QObject {
 
 class Bildschirme {
   public:
-    Bildschirme(Module1& m, Zufall& z);
+    // schirme: one entry for every screen that may be shown.
+    Bildschirme(Module1& m, Zufall& z, std::span<const Schirmeintrag> schirme);
     ~Bildschirme();
     Bildschirme(const Bildschirme&) = delete;
     Bildschirme& operator=(const Bildschirme&) = delete;
@@ -89,33 +102,24 @@ class Bildschirme {
     // Ends the program at once, nothing asked and nothing stored; tests record it instead.
     std::function<void()> beenden;
 
-    // The screen of type T, created (not loaded) on first use.
-    template <class T> T& holen() {
-        auto& platz = formulare[std::type_index(typeid(T))];
-        if (!platz) platz = std::make_unique<T>(*this);
-        return static_cast<T&>(*platz);
-    }
-    template <class T> T& zeigen() {
-        T& f = holen<T>();
-        f.anzeigen();
-        return f;
-    }
-    template <class T> bool vorhanden() const {
-        return formulare.count(std::type_index(typeid(T))) != 0;
-    }
+    // The screen, created (not loaded) on first use.
+    Formular& holen(Schirm s);
+    Formular& zeigen(Schirm s);
+    bool vorhanden(Schirm s) const { return formulare.count(s) != 0; }
     // Hides the screen and forgets it; its next showing creates and loads it again. Deleting
     // waits for the event loop, so a screen may unload itself from its own handler.
-    template <class T> void entladen() {
-        auto platz = formulare.find(std::type_index(typeid(T)));
-        if (platz == formulare.end()) return;
-        Formular* f = platz->second.release();
-        formulare.erase(platz);
-        verwerfen(f);
-    }
+    void entladen(Schirm s);
+
+    // The same for a screen's own class, where its members are wanted.
+    template <class T> T& holen() { return static_cast<T&>(holen(T::id)); }
+    template <class T> T& zeigen() { return static_cast<T&>(zeigen(T::id)); }
+    template <class T> bool vorhanden() const { return vorhanden(T::id); }
+    template <class T> void entladen() { entladen(T::id); }
 
   private:
     void verwerfen(Formular* f);
-    std::map<std::type_index, std::unique_ptr<Formular>> formulare;
+    std::span<const Schirmeintrag> schirme;
+    std::map<Schirm, std::unique_ptr<Formular>> formulare;
     std::vector<QPointer<Formular>> verworfen; // unloaded, deletion still pending
     std::unique_ptr<Eingabewaechter> waechter;
 };

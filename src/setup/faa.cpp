@@ -2,7 +2,6 @@
 
 #include "platform/bildknopf.h"
 #include "platform/steuerelemente.h"
-#include "setup/fab.h"
 #include "state/module1.h"
 
 #include <QKeyEvent>
@@ -37,7 +36,7 @@ void faa::Form_Load() {
 
 void faa::Command2_Click() {
     hide();
-    bildschirme.zeigen<fab>();
+    bildschirme.zeigen(Schirm::fab);
 }
 
 // Form_KeyDown: any key at all, with or without Shift, starts like the button. The button

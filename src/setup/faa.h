@@ -11,6 +11,7 @@ namespace tessaron {
 class faa : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::faa;
     explicit faa(Bildschirme& b);
     QLabel* Label2;
     QLabel* Label3;

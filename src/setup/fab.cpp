@@ -1,8 +1,6 @@
 #include "setup/fab.h"
 
 #include "platform/steuerelemente.h"
-#include "setup/faa.h"
-#include "setup/fac.h"
 #include "state/module1.h"
 
 #include <QButtonGroup>
@@ -49,9 +47,9 @@ void fab::Command1_Click() {
     for (int i = 0; i < spielerplaetze; ++i)
         if (option1[static_cast<std::size_t>(i)]->isChecked())
             m.spieleranzahl = static_cast<Integer>(i + 1);
-    bildschirme.holen<faa>().hide();
+    bildschirme.holen(Schirm::faa).hide();
     hide();
-    bildschirme.zeigen<fac>();
+    bildschirme.zeigen(Schirm::fac);
 }
 
 } // namespace tessaron

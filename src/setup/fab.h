@@ -14,6 +14,7 @@ namespace tessaron {
 class fab : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fab;
     explicit fab(Bildschirme& b);
     QLabel* Label1;
     std::array<QRadioButton*, 4> option1;

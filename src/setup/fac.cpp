@@ -3,7 +3,6 @@
 #include "platform/aufdownwahl.h"
 #include "platform/namenspruefer.h"
 #include "platform/steuerelemente.h"
-#include "setup/fae.h"
 #include "setup/spieleraufnahme.h"
 #include "state/module1.h"
 #include "state/palette.h"
@@ -121,7 +120,7 @@ void fac::Command1_Click() {
         return;
     }
     hide();
-    bildschirme.zeigen<fae>();
+    bildschirme.zeigen(Schirm::fae);
 }
 
 void fac::naechsterSpieler(int p) {

@@ -16,6 +16,7 @@ class AufDownWahl;
 class fac : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fac;
     explicit fac(Bildschirme& b);
     QLabel* Label1;
     QLabel* LblSpielername;

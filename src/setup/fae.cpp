@@ -4,7 +4,6 @@
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/texte.h"
-#include "strategy/haupt.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -150,7 +149,7 @@ void fae::Command1_Click() {
         return;
     }
     hide();
-    bildschirme.zeigen<haupt>();
+    bildschirme.zeigen(Schirm::haupt);
 }
 
 } // namespace tessaron

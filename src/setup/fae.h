@@ -31,6 +31,7 @@ extern const std::array<Einheitenblock, kategorienzahl> einheitenbloecke;
 class fae : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fae;
     explicit fae(Bildschirme& b);
     QLabel* Label57;
     std::array<QLabel*, kategorienzahl> ueberschriften; // lbinf, Label13, Label22, ... Label52

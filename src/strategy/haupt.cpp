@@ -1,8 +1,5 @@
 #include "strategy/haupt.h"
 
-#include "menus/faf.h"
-#include "menus/fag.h"
-#include "menus/fah.h"
 #include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
@@ -16,7 +13,6 @@
 #include "state/zufall.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
-#include "turn/fzz.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -108,14 +104,7 @@ void haupt::minimap() {
 }
 
 void haupt::befehlsleiste() {
-    static constexpr Befehl spalte[] = {
-        {"Command12", "Karte"},       {"Command1", "Diplomatie"}, {"Command2", "Handel"},
-        {"Command3", "Wissenschaft"}, {"Command4", "Staat"},      {"Command5", "Militär"},
-        {"Command6", "Neuigkeiten"},  {"Command7", "Optionen"},   {"Command8", "Zug beenden"},
-    };
-    const std::vector<QPushButton*> k = befehlsspalte(this, spalte, QColor(240, 240, 240));
-    Command12 = k[0], Command1 = k[1], Command2 = k[2], Command3 = k[3], Command4 = k[4];
-    Command5 = k[5], Command6 = k[6], Command7 = k[7], Command8 = k[8];
+    Command12 = befehlsspalte(this, *this, "Command12", QColor(240, 240, 240));
     Command12->setEnabled(false);
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
     Command9 =
@@ -200,26 +189,26 @@ void haupt::Picture3_MouseDown(int X, int Y) {
 }
 
 bool haupt::dialogVorholen() {
-    if (!bildschirme.vorhanden<fzz>()) return false;
-    bildschirme.zeigen<fzz>();
+    if (!bildschirme.vorhanden(Schirm::fzz)) return false;
+    bildschirme.zeigen(Schirm::fzz);
     return true;
 }
 
 void haupt::Command1_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<faf>();
+    bildschirme.zeigen(Schirm::faf);
     hide();
 }
 
 void haupt::Command2_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<fag>();
+    bildschirme.zeigen(Schirm::fag);
     hide();
 }
 
 void haupt::Command3_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen<fah>();
+    bildschirme.zeigen(Schirm::fah);
     hide();
 }
 
@@ -229,7 +218,7 @@ void haupt::Command7_Click() {
 
 // Loads the dialog once; while it is open this only brings it back to the front.
 void haupt::Command8_Click() {
-    bildschirme.zeigen<fzz>();
+    bildschirme.zeigen(Schirm::fzz);
 }
 
 void haupt::schliessen() {

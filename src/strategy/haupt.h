@@ -3,6 +3,7 @@
 // it that scrolls while the pointer rests near an edge, the minimap with its frame, and the
 // command bar leading to the other turn screens.
 
+#include "platform/befehlsspalte.h"
 #include "platform/bildschirme.h"
 #include "platform/scharfbild.h"
 #include "strategy/ansicht.h"
@@ -21,9 +22,10 @@ class Bildflaeche;
 class Kachelschneider;
 class Rechteckform;
 
-class haupt : public Formular {
+class haupt : public Formular, public Befehlsknoepfe {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::haupt;
     explicit haupt(Bildschirme& b);
     QLabel* Label1;
     QFrame* Frame1;
@@ -34,14 +36,6 @@ class haupt : public Formular {
     Rechteckform* Shape1;
     std::array<Rechteckform*, 2> Shape2;
     QTimer* Timer1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command8;
     QPushButton* Command9;
     QPushButton* Command10;
     QPushButton* Command11;

@@ -4,7 +4,6 @@
 #include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "state/module1.h"
-#include "strategy/haupt.h"
 #include "turn/forschung.h"
 
 #include <QCloseEvent>
@@ -36,7 +35,7 @@ void fzz::Command1_Click() {
     if (beendet) return;
     beendet = true;
     zugende(m);
-    bildschirme.zeigen<haupt>();
+    bildschirme.zeigen(Schirm::haupt);
     bildschirme.entladen<fzz>();
 }
 

@@ -12,6 +12,7 @@ namespace tessaron {
 class fzz : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fzz;
     explicit fzz(Bildschirme& b);
     QLabel* Label1;
     QPushButton* Command1;

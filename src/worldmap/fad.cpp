@@ -2,7 +2,6 @@
 
 #include "platform/bildflaeche.h"
 #include "platform/steuerelemente.h"
-#include "setup/fac.h"
 #include "state/module1.h"
 #include "worldmap/kartengenerator.h"
 #include "worldmap/kartenwahl.h"
@@ -76,7 +75,7 @@ void fad::Command2_Click() {
 void fad::Command1_Click() {
     if (laeuft) return;
     hide();
-    bildschirme.zeigen<fac>();
+    bildschirme.zeigen(Schirm::fac);
 }
 
 void fad::Form_MouseDown(int X, int Y) {

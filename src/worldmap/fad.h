@@ -16,6 +16,7 @@ class Bildflaeche;
 class fad : public Formular {
     Q_OBJECT
   public:
+    static constexpr Schirm id = Schirm::fad;
     explicit fad(Bildschirme& b);
     Bildflaeche* flaeche; // the form's own drawing surface
     QPushButton* Command2;

@@ -9,6 +9,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "platform/knopf.h"
+#include "schirmliste.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fac.h"
@@ -32,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaron {
@@ -252,10 +254,29 @@ inline std::vector<Schirmfall> alleSchirme() {
     };
 }
 
+inline const Schirmfall* fallFuer(const std::vector<Schirmfall>& faelle, std::string_view name) {
+    const auto fall = std::ranges::find(
+        faelle, name, [](const Schirmfall& f) { return std::string_view(f.schirm); });
+    return fall == faelle.end() ? nullptr : &*fall;
+}
+
+// One case per registered screen, in the registry's order. A screen without a case gets one
+// that cannot open, so a new screen fails here until it has its case.
+inline std::vector<Schirmfall> registrierteSchirme() {
+    const std::vector<Schirmfall> faelle = alleSchirme();
+    std::vector<Schirmfall> r;
+    for (const Schirmeintrag& e : schirmliste()) {
+        const Schirmfall* fall = fallFuer(faelle, e.name);
+        r.push_back(fall ? *fall : Schirmfall{e.name, nullptr, {}, {}});
+    }
+    return r;
+}
+
 struct Alleschirme : Spielumgebung, ::testing::WithParamInterface<Schirmfall> {
     Formular* f = nullptr;
     void SetUp() override {
         Spielumgebung::SetUp();
+        ASSERT_TRUE(GetParam().oeffnen) << GetParam().schirm << " has no case in alleSchirme()";
         spielVorbereiten(m, zufall);
         f = &GetParam().oeffnen(*b);
         f->activateWindow();
@@ -375,7 +396,27 @@ inline std::string fallname(const ::testing::TestParamInfo<Schirmfall>& info) {
     return info.param.schirm;
 }
 
-INSTANTIATE_TEST_SUITE_P(Schirme, Alleschirme, ::testing::ValuesIn(alleSchirme()), fallname);
+INSTANTIATE_TEST_SUITE_P(Schirme, Alleschirme, ::testing::ValuesIn(registrierteSchirme()),
+                         fallname);
+
+// The registry holds every id once, in order, each making the screen it is named after; and
+// no case stands for a screen the registry does not know.
+TEST(Schirmliste, JederSchirmEinmalUnterSeinemNamen) {
+    Module1 m;
+    Zufall z;
+    Bildschirme b(m, z, schirmliste());
+    int i = 0;
+    for (const Schirmeintrag& e : schirmliste()) {
+        EXPECT_EQ(static_cast<int>(e.id), i++) << e.name;
+        EXPECT_EQ(std::string(b.holen(e.id).metaObject()->className()),
+                  std::string("tessaron::") + e.name);
+    }
+    EXPECT_EQ(i, static_cast<int>(Schirm::fzz) + 1);
+    for (const Schirmfall& fall : alleSchirme())
+        EXPECT_TRUE(std::ranges::any_of(schirmliste(), [&](const Schirmeintrag& e) {
+            return std::string_view(e.name) == fall.schirm;
+        })) << fall.schirm;
+}
 
 // Without a mouse, where the design has a control for it.
 struct Tastatur : Spielumgebung {

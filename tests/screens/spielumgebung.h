@@ -3,6 +3,7 @@
 // place of the modal message box.
 
 #include "platform/bildschirme.h"
+#include "schirmliste.h"
 #include "state/module1.h"
 #include "state/zufall.h"
 
@@ -47,7 +48,7 @@ struct Spielumgebung : ::testing::Test {
 
     void SetUp() override {
         zufall.festeSaat(20261212);
-        b = std::make_unique<Bildschirme>(m, zufall);
+        b = std::make_unique<Bildschirme>(m, zufall, schirmliste());
         b->meldung = [this](QWidget*, const QString& t, const QString& x) {
             meldungen.push_back({t, x});
         };

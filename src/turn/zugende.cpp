@@ -1,20 +1,18 @@
-#include "platform/zugende.h"
+#include "turn/zugende.h"
 
 #include "platform/bildschirme.h"
 #include "state/module1.h"
-#include "strategy/haupt.h"
-#include "turn/fzz.h"
 
 namespace tessaron {
 
 void zugBeenden(Bildschirme& b, QWidget& aufrufer) {
     b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
-    b.zeigen<fzz>();
+    b.zeigen(Schirm::fzz);
     aufrufer.hide();
 }
 
 void zurKarte(Bildschirme& b, QWidget& aufrufer) {
-    b.zeigen<haupt>();
+    b.zeigen(Schirm::haupt);
     aufrufer.hide();
 }
 
