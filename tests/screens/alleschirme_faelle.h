@@ -104,17 +104,19 @@ inline std::vector<Entwurf> einheitenauswahl() {
     std::vector<Entwurf> e{{"Label57", 0, 0, 12000, 600}};
     for (int k = 1; k <= 8; ++k) {
         const auto& c = kat[k - 1];
+        // The rows' special widths and the counters' column come from the screen's table.
+        const Einheitenblock& block = einheitenbloecke[static_cast<std::size_t>(k - 1)];
         e.push_back({c.kopf, c.x, c.y == 1125 ? 750 : 5625, 3000, 375});
         for (int i = 0; i < c.n; ++i) {
             const int y = c.y + 300 * i;
-            const int breite = k == 5 ? 1950 : (k == 2 && i == 2 ? 1980 : 1800);
+            const int breite = block.namenbreite(i);
             const QByteArray nr = QByteArray::number(k) + "(" + QByteArray::number(i) + ")";
             namen.push_back("Label" + nr);
             e.push_back({namen.back().constData(), c.x + 150, y, breite, 300});
             namen.push_back("l" + nr);
             e.push_back({namen.back().constData(), c.x + 1950, y, 525, 300});
             namen.push_back("VScroll" + nr);
-            e.push_back({namen.back().constData(), k == 2 ? 5520 : c.x + 2550, y, 300, 300});
+            e.push_back({namen.back().constData(), c.x + block.zaehlerabstand, y, 300, 300});
         }
     }
     e.push_back({"Command1", 9000, 8475, 3000, 525});
