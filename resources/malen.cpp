@@ -11,6 +11,8 @@
 
 #include "malen.h"
 
+#include "state/bildvariante.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -199,8 +201,7 @@ bool speichere(const QImage& bild, const QString& datei, const char* format) {
 }
 
 QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala) {
-    const QString zusatz = skala == 1 ? QString() : QStringLiteral("@%1x").arg(skala);
-    return ordner + '/' + name + zusatz + '.' + endung;
+    return tessaron::variantenpfad(ordner + '/' + name + '.' + endung, skala);
 }
 
 namespace {
@@ -235,8 +236,8 @@ int main(int argc, char** argv) {
     if (tesgrafPruefen) return pruefeTesGraf(ordner) ? 0 : 1;
     if (nurPruefen)
         return pruefeTitelbilder(ordner) && pruefeDiplomatiebilder(ordner) &&
-                       pruefe(ordner + "/kachelbogen.bmp", QSize(1890, 60), true) &&
-                       pruefe(ordner + "/kachelbogen@2x.bmp", QSize(3780, 120), true)
+                       pruefe(dateiname(ordner, "kachelbogen", "bmp", 1), QSize(1890, 60), true) &&
+                       pruefe(dateiname(ordner, "kachelbogen", "bmp", 2), QSize(3780, 120), true)
                    ? 0
                    : 1;
     if (!QDir().mkpath(ordner)) {
@@ -262,8 +263,9 @@ int main(int argc, char** argv) {
         if (!ok) return 1;
     }
     return maleDiplomatiebilder(ordner) &&
-                   speichere(maleKachelbogen(), ordner + "/kachelbogen.bmp", "BMP") &&
-                   speichere(maleKachelbogen(2), ordner + "/kachelbogen@2x.bmp", "BMP")
+                   speichere(maleKachelbogen(), dateiname(ordner, "kachelbogen", "bmp", 1),
+                             "BMP") &&
+                   speichere(maleKachelbogen(2), dateiname(ordner, "kachelbogen", "bmp", 2), "BMP")
                ? 0
                : 1;
 }

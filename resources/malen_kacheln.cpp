@@ -9,6 +9,8 @@
 
 #include "malen.h"
 
+#include "strategy/kachelbogen.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -19,7 +21,10 @@
 
 namespace {
 
-constexpr int Zelle = 30;
+using tessaron::bogenspalten;
+using tessaron::bogenzeilen;
+using tessaron::Landkachel;
+constexpr int Zelle = tessaron::kachel;
 constexpr double Pi = std::numbers::pi;
 
 std::uint32_t hash(int x, int y, std::uint32_t saat) {
@@ -100,7 +105,9 @@ const Klasse klassen[7] = {
 struct Bogen {
     QImage bild;
     int skala;
-    QRectF zelle(int n) const { return QRectF((n % 63) * Zelle, (n / 63) * Zelle, Zelle, Zelle); }
+    QRectF zelle(int n) const {
+        return QRectF((n % bogenspalten) * Zelle, (n / bogenspalten) * Zelle, Zelle, Zelle);
+    }
     // Runs f(x, y) in cell units for every pixel of cell n and stores its colour.
     template <class F> void jedesPixel(int n, F f) {
         const QRectF z = zelle(n);
@@ -382,8 +389,8 @@ void duenen(QPainter& p) {
 }
 
 void landzelle(Bogen& b, int klasse, int variante) {
-    const Klasse& k = klassen[klasse - 3];
-    const int n = 63 + 4 * (klasse - 3) + variante;
+    const Klasse& k = klassen[klasse - tessaron::ersteKlasse];
+    const int n = tessaron::landkachel(klasse, variante);
     b.jedesPixel(n, [&](double x, double y) { return boden(k, klasse, x, y); });
     QPainter p(&b.bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -391,22 +398,24 @@ void landzelle(Bogen& b, int klasse, int variante) {
     const QRectF z = b.zelle(n);
     p.setClipRect(z);
     p.translate(z.topLeft());
-    if (variante == 1 && k.wald == Bewuchs::Skelett) skelett(p);
-    if (variante == 1 && (k.wald == Bewuchs::Laub || k.wald == Bewuchs::Nadel)) wald(p, k, klasse);
-    if (variante == 2) berg(p, k);
-    if (variante == 3 && klasse == 4) duenen(p);
-    if (variante == 3 && klasse != 4) huegel(p, k);
+    if (variante == Landkachel::wald && k.wald == Bewuchs::Skelett) skelett(p);
+    if (variante == Landkachel::wald && (k.wald == Bewuchs::Laub || k.wald == Bewuchs::Nadel))
+        wald(p, k, klasse);
+    if (variante == Landkachel::berg) berg(p, k);
+    if (variante == Landkachel::huegel && klasse == 4) duenen(p);
+    if (variante == Landkachel::huegel && klasse != 4) huegel(p, k);
 }
 
 } // namespace
 
 QImage maleKachelbogen(int skala) {
-    Bogen b{QImage(63 * Zelle * skala, 2 * Zelle * skala, QImage::Format_RGB32), skala};
+    Bogen b{QImage(bogenspalten * Zelle * skala, bogenzeilen * Zelle * skala, QImage::Format_RGB32),
+            skala};
     b.bild.fill(Qt::white); // cells 91..125 stay blank
     b.jedesPixel(0, wasser);
     for (int maske = 1; maske <= 62; ++maske)
         b.jedesPixel(maske, [maske](double x, double y) { return kueste(maske, x, y); });
-    for (int klasse = 3; klasse <= 9; ++klasse)
+    for (int klasse = tessaron::ersteKlasse; klasse <= tessaron::letzteKlasse; ++klasse)
         for (int variante = 0; variante < 4; ++variante) landzelle(b, klasse, variante);
     return b.bild;
 }

@@ -20,17 +20,17 @@ std::optional<QString> suche(std::span<const Optionsfeld> felder, int x, int y) 
 
 Reiter reiterUnterPunkt(int x) {
     if (x < reitergrenze1)
-        return {2, QStringLiteral("TesGraf/vertragfneu.bmp"),
+        return {Kartenmodus::politisch, QStringLiteral("TesGraf/vertragfneu.bmp"),
                 QStringLiteral("TesGraf/politisches Abkommen.bmp"), false};
     if (x < reitergrenze2)
-        return {1, QStringLiteral("TesGraf/handelfa.bmp"),
+        return {Kartenmodus::handel, QStringLiteral("TesGraf/handelfa.bmp"),
                 QString::fromUtf8("TesGraf/Handelsverträge.bmp"), false};
-    return {3, QString(), QStringLiteral("TesGraf/Informationen.bmp"), true};
+    return {Kartenmodus::information, QString(), QStringLiteral("TesGraf/Informationen.bmp"), true};
 }
 
 std::optional<QString> optionUnterPunkt(int modus, int x, int y) {
-    if (modus == 1) return suche(handelsoptionen, x, y);
-    if (modus == 2) return suche(vertragsoptionen, x, y);
+    if (modus == Kartenmodus::handel) return suche(handelsoptionen, x, y);
+    if (modus == Kartenmodus::politisch) return suche(vertragsoptionen, x, y);
     return std::nullopt;
 }
 

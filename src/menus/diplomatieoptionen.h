@@ -10,7 +10,7 @@ struct Optionsfeld {
     const char* name;               // UTF-8
 };
 
-// Trade agreements (kartenmodus 1): six columns, two rows.
+// Trade agreements (Kartenmodus::handel): six columns, two rows.
 inline constexpr Optionsfeld handelsoptionen[] = {
     {110, 10, 184, 48, "Boykott"},        {184, 10, 265, 48, "Kolonieboykott"},
     {265, 10, 350, 48, "10% Subvention"}, {350, 10, 432, 48, "25% Subvention"},
@@ -20,7 +20,7 @@ inline constexpr Optionsfeld handelsoptionen[] = {
     {432, 61, 516, 99, "2000$"},          {516, 61, 598, 99, "5000$"},
 };
 
-// Political agreements (kartenmodus 2): four columns, two rows.
+// Political agreements (Kartenmodus::politisch): four columns, two rows.
 inline constexpr Optionsfeld vertragsoptionen[] = {
     {120, 10, 243, 55, "Kriegserklärung"}, {243, 10, 366, 55, "Waffenstillstand"},
     {366, 10, 489, 55, "Friedensangebot"}, {489, 10, 612, 55, "Pakt"},

@@ -87,7 +87,7 @@ faf::faf(Bildschirme& b)
 
 void faf::Form_Load() {
     m.aktspieler = 1;
-    m.kartenmodus = 3;
+    m.kartenmodus = Kartenmodus::information;
     titelzeile(Label1, m, m.aktspieler);
     zeichenwut();
 }

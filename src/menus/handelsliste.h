@@ -7,8 +7,8 @@
 
 namespace tessaron {
 
-// Names of countries 1..65 in order, each name once (under its first country), leaving out
-// every country that carries the current player's state name.
+// Names of countries 1..benannteLaender in order, each name once (under its first country), leaving
+// out every country that carries the current player's state name.
 QStringList vorhandeneStaaten(const Module1& m);
 
 } // namespace tessaron

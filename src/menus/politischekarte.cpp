@@ -51,12 +51,12 @@ QImage neuesPolitbild() {
 
 std::optional<QRgb> politfarbe(const Module1& m, int modus, int s, int c) {
     switch (modus) {
-    case 1:
+    case Kartenmodus::handel:
         // Without an own state (no player has picked one) there is no relation to show.
         return staat(s) ? handelsfarbe(m.handelswert(s, c)) : std::optional<QRgb>{};
-    case 2:
+    case Kartenmodus::politisch:
         return staat(s) ? vertragsfarbe(m, s, c) : std::nullopt;
-    case 3:
+    case Kartenmodus::information:
         return qRgb(16 * m.laenderfarben(c, 1), 16 * m.laenderfarben(c, 2),
                     16 * m.laenderfarben(c, 3));
     default:
@@ -66,8 +66,9 @@ std::optional<QRgb> politfarbe(const Module1& m, int modus, int s, int c) {
 
 void zeichenwut(const Module1& m, QImage& bild) {
     const int modus = m.kartenmodus;
-    if (modus < 1 || modus > 3) return;
-    const int s = m.aktspieler >= 1 && m.aktspieler <= 4 ? m.spielerstaat(m.aktspieler) : 0;
+    if (modus < Kartenmodus::handel || modus > Kartenmodus::information) return;
+    const int s =
+        m.aktspieler >= 1 && m.aktspieler <= spielerplaetze ? m.spielerstaat(m.aktspieler) : 0;
     // A cell no table decides keeps the colour of the cell drawn just before it.
     QRgb zuletzt = qRgb(0, 0, 0);
     for (int i = 1; i <= kartenbreite; ++i)

@@ -7,15 +7,6 @@
 
 namespace tessaron {
 
-QString variantenpfad(const QString& pfad, int faktor) {
-    if (faktor == 1) return pfad;
-    const int punkt = pfad.lastIndexOf(QLatin1Char('.'));
-    const int strich = pfad.lastIndexOf(QLatin1Char('/'));
-    const QString zusatz = QStringLiteral("@%1x").arg(faktor);
-    if (punkt <= strich) return pfad + zusatz;
-    return pfad.left(punkt) + zusatz + pfad.mid(punkt);
-}
-
 namespace {
 constexpr int GroessterFaktor = 4;
 

@@ -5,13 +5,12 @@
 // carries that factor as its own ratio, so its logical size - and every geometry and click
 // position built on it - stays the design's.
 
+#include "state/bildvariante.h"
+
 #include <QPixmap>
 #include <QString>
 
 namespace tessaron {
-
-// "bilder/titel.jpg", 2 -> "bilder/titel@2x.jpg"; factor 1 gives the path itself.
-QString variantenpfad(const QString& pfad, int faktor);
 
 // The finest fitting variant: the smallest factor >= dpr that exists, else the largest
 // one below it, else the 1x picture.

@@ -1,5 +1,5 @@
 #pragma once
-// Prices of the unit purchase: the total of all counters of the eight categories.
+// Prices of the unit purchase: the total of all counters of every category.
 
 #include "state/module1.h"
 
@@ -9,7 +9,7 @@
 namespace tessaron {
 
 // counters[k - 1][i - 1]: count of unit type i of category k.
-using Einheitenzaehler = std::array<std::vector<int>, 8>;
+using Einheitenzaehler = std::array<std::vector<int>, kategorienzahl>;
 
 Einheitenzaehler leereZaehler(const Module1& m);
 // Sum of price x count over every type, visible or not.

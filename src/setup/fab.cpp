@@ -13,9 +13,10 @@ namespace tessaron {
 fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
     Label1 = label(this, "Label1", {0, 480, 12000, 855}, "Spieleranzahl",
                    {{"Arial", 24, true, true}, QColor(128, 128, 0), {}, Qt::AlignHCenter});
-    const char* texte[4] = {"Ein Spieler", "Zwei Spieler", "Drei Spieler", "Vier Spieler"};
+    const char* texte[spielerplaetze] = {"Ein Spieler", "Zwei Spieler", "Drei Spieler",
+                                         "Vier Spieler"};
     auto* gruppe = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < spielerplaetze; ++i) {
         auto* o = new QRadioButton(texte[i], this);
         o->setObjectName(feldname("option1", i));
         o->setGeometry(Twips{4500, 1500 + 750 * i, 3000, 375}.pixel());
@@ -43,7 +44,7 @@ fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
 
 void fab::Command1_Click() {
     m.spieleranzahl = 1;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < spielerplaetze; ++i)
         if (option1[static_cast<std::size_t>(i)]->isChecked())
             m.spieleranzahl = static_cast<Integer>(i + 1);
     bildschirme.holen(Schirm::faa).hide();

@@ -83,23 +83,17 @@ void fac::VScroll1_Change() {
     regie->setText(m.regierungsnamen(VScroll1->value()));
 }
 
-bool fac::farbeVergeben() const {
-    for (int i = 1; i < m.aktspieler; ++i)
-        if (m.spielerfarbe(i) == m.spielerfarbe(m.aktspieler)) return true;
-    return false;
-}
-
 void fac::VScroll2_Change() {
     const int wert = VScroll2->value();
     Command2->setEnabled(true);
     zwischen = static_cast<std::int16_t>(wert);
-    const QColor schriftfarbe = zwischen <= 9 ? QColor(230, 230, 230) : QColor(30, 30, 30);
+    const QColor schriftfarbe = dunkleFarbe(zwischen) ? QColor(230, 230, 230) : QColor(30, 30, 30);
     for (QWidget* w : {static_cast<QWidget*>(spielername), static_cast<QWidget*>(spielerland),
                        static_cast<QWidget*>(regie), static_cast<QWidget*>(farbe)})
         farben(w, tessaron::palette(wert), schriftfarbe);
     farbe->setText(m.farbnamen(zwischen));
     m.spielerfarbe(m.aktspieler) = static_cast<Integer>(wert);
-    if (farbeVergeben()) Command2->setEnabled(false);
+    if (farbeVergeben(m, m.aktspieler)) Command2->setEnabled(false);
 }
 
 void fac::Command2_Click() {
@@ -136,7 +130,7 @@ void fac::naechsterSpieler(int p) {
     spielername->clear();
     spielerland->clear();
     m.spielerfarbe(p) = 1;
-    if (farbeVergeben()) Command2->setEnabled(false);
+    if (farbeVergeben(m, m.aktspieler)) Command2->setEnabled(false);
     if (p == m.spieleranzahl) Command1->setText("weiter...");
     ueberschrift(p);
 }

@@ -45,7 +45,6 @@ class fac : public Formular {
     void auswahlfelder();
     void naechsterSpieler(int p);
     void ueberschrift(int p);
-    bool farbeVergeben() const;
     std::int16_t zwischen = 0; // the colour number last chosen
 };
 

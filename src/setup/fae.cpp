@@ -12,16 +12,7 @@
 
 namespace tessaron {
 
-namespace {
-
-struct Kategorie {
-    const char* ueberschrift;
-    const char* name;
-    int x, y;
-    std::vector<const char*> typen;
-};
-
-const Kategorie kategorien[8] = {
+const std::array<Einheitenblock, kategorienzahl> einheitenbloecke{{
     {"lbinf",
      "Infanterie",
      0,
@@ -29,12 +20,17 @@ const Kategorie kategorien[8] = {
      {"Miliz", "Landsknechte", "Karabiner", "Grenadiere", "Schützeninfanterie", "Rak-Einheiten",
       "Marines", "Fallschirmjäger", "Spezialinfanterie", "Hi-Tech-Infanterie", "Attacker",
       "Anti-Terroristen"}},
+    // "gepanzertes Fahrzeug" has a wider box, and the counters stand a little further left.
     {"Label13",
      "Kavallerie und Panzer",
      3000,
      1125,
      {"Kavallerie", "Karabinerkavallerie", "gepanzertes Fahrzeug", "Rak-Panzer", "Panzer",
-      "Superpanzer", "schwere Panzer", "Schwebe-Panzer"}},
+      "Superpanzer", "schwere Panzer", "Schwebe-Panzer"},
+     1800,
+     2,
+     1980,
+     2520},
     {"Label22",
      "Artillerie",
      6000,
@@ -46,11 +42,13 @@ const Kategorie kategorien[8] = {
      9000,
      1125,
      {"Zeppeline", "Doppeldecker", "Bomber A", "Bomber B", "Bomber C", "Orbitalbomber"}},
+    // Every name box of the navy is wider.
     {"Label36",
      "Marine",
      0,
      6000,
-     {"Fregatten", "Panzerkreuzer", "Kreuzer", "Hover-Schiffe", "Avenger-Kreuzer"}},
+     {"Fregatten", "Panzerkreuzer", "Kreuzer", "Hover-Schiffe", "Avenger-Kreuzer"},
+     1950},
     {"Label42",
      "Transporter",
      3000,
@@ -59,7 +57,9 @@ const Kategorie kategorien[8] = {
       "Orbitaltransporter"}},
     {"Label48", "Raketen", 6000, 6000, {"LS-Raketen", "IK-Raketen", "Orbitalraketen"}},
     {"Label52", "Sprengköpfe", 9000, 6000, {"Koventionell", "Nuklear", "Fusion", "Avenger"}},
-};
+}};
+
+namespace {
 
 std::size_t u(int i) {
     return static_cast<std::size_t>(i);
@@ -70,14 +70,14 @@ std::size_t u(int i) {
 fae::fae(Bildschirme& b) : Formular(b, "Einheiten-Auswahl", 12000, 9000) {
     Label57 = label(this, "Label57", {0, 0, 12000, 600}, "",
                     {{"Arial", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
-    for (int k = 1; k <= 8; ++k) kategorieAnlegen(k);
+    for (int k = 1; k <= kategorienzahl; ++k) kategorieAnlegen(k);
     Command1 = knopf(this, "Command1", {9000, 8475, 3000, 525}, "Weiter...",
                      {{"Arial", 12}, QColor(240, 240, 240), QColor(0, 0, 96)});
     connect(Command1, &QPushButton::clicked, this, &fae::Command1_Click);
 }
 
 void fae::kategorieAnlegen(int k) {
-    const Kategorie& kat = kategorien[k - 1];
+    const Einheitenblock& kat = einheitenbloecke[u(k - 1)];
     const Aussehen weiss{{"Arial", 12}, Qt::white};
     const int kopf = kat.y == 1125 ? 750 : 5625;
     ueberschriften[u(k - 1)] =
@@ -86,17 +86,15 @@ void fae::kategorieAnlegen(int k) {
     const QString nr = QString::number(k);
     for (int i = 0; i < static_cast<int>(kat.typen.size()); ++i) {
         const int y = kat.y + 300 * i;
-        int breite = k == 5 ? 1950 : 1800;
-        if (k == 2 && i == 2) breite = 1980;
         namen[u(k - 1)].push_back(label(this, feldname("Label" + nr, i),
-                                        {kat.x + 150, y, breite, 300},
+                                        {kat.x + 150, y, kat.namenbreite(i), 300},
                                         QString::fromUtf8(kat.typen[u(i)]), weiss));
         // Top-aligned like the names, so a count stands on the same line as its name.
         Aussehen rechts = weiss;
         rechts.ausrichtung = Qt::AlignRight | Qt::AlignTop;
         anzahlen[u(k - 1)].push_back(
             label(this, feldname("l" + nr, i), {kat.x + 1950, y, 525, 300}, "0", rechts));
-        const int x = k == 2 ? 5520 : kat.x + 2550;
+        const int x = kat.x + kat.zaehlerabstand;
         AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0,
                                  QString::fromUtf8(kat.typen[u(i)]));
         connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
@@ -106,7 +104,7 @@ void fae::kategorieAnlegen(int k) {
 
 Einheitenzaehler fae::zaehlerstaende() const {
     Einheitenzaehler z;
-    for (std::size_t k = 0; k < 8; ++k)
+    for (std::size_t k = 0; k < kategorienzahl; ++k)
         for (AufDownWahl* w : zaehler[k]) z[k].push_back(w->value());
     return z;
 }
@@ -116,7 +114,7 @@ void fae::beschriftung() {
 }
 
 void fae::sichtbarkeit() {
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= kategorienzahl; ++k)
         for (std::size_t i = 0; i < namen[u(k - 1)].size(); ++i) {
             const bool da =
                 m.kategorie(k).verfuegbar(m.aktspieler, static_cast<int>(i) + 1) == wahr;

@@ -14,17 +14,31 @@ namespace tessaron {
 
 class AufDownWahl;
 
+// One unit category as the design lays it out, in twips: a heading over a column of rows,
+// each row a name, a count and a counter.
+struct Einheitenblock {
+    const char* ueberschrift; // the heading label's name
+    const char* name;
+    int x, y; // the first row
+    std::vector<const char*> typen;
+    int namensbreite = 1800;
+    int breitzeile = -1, breitzeilenbreite = 0; // one row whose name label is wider
+    int zaehlerabstand = 2550;                  // from x to the counters
+    int namenbreite(int i) const { return i == breitzeile ? breitzeilenbreite : namensbreite; }
+};
+extern const std::array<Einheitenblock, kategorienzahl> einheitenbloecke;
+
 class fae : public Formular {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fae;
     explicit fae(Bildschirme& b);
     QLabel* Label57;
-    std::array<QLabel*, 8> ueberschriften; // lbinf, Label13, Label22, ... Label52
+    std::array<QLabel*, kategorienzahl> ueberschriften; // lbinf, Label13, Label22, ... Label52
     // Per category k (index k - 1): name labels Labelk, count labels lk, counters VScrollk.
-    std::array<std::vector<QLabel*>, 8> namen;
-    std::array<std::vector<QLabel*>, 8> anzahlen;
-    std::array<std::vector<AufDownWahl*>, 8> zaehler;
+    std::array<std::vector<QLabel*>, kategorienzahl> namen;
+    std::array<std::vector<QLabel*>, kategorienzahl> anzahlen;
+    std::array<std::vector<AufDownWahl*>, kategorienzahl> zaehler;
     QPushButton* Command1;
 
     // The change handler of category k (1..8) for the counter with index j.

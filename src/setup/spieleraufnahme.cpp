@@ -6,7 +6,7 @@ namespace tessaron {
 
 namespace {
 
-bool frueherGewaehlt(const Tabelle<QString, 1, 4>& namen, int p, const QString& name) {
+bool frueherGewaehlt(const Spielertabelle<QString>& namen, int p, const QString& name) {
     for (int i = 1; i < p; ++i)
         if (namen(i) == name) return true; // exact, case matters
     return false;
@@ -17,6 +17,12 @@ Ablehnung falscherName(const char* text) {
 }
 
 } // namespace
+
+bool farbeVergeben(const Module1& m, int p) {
+    for (int i = 1; i < p; ++i)
+        if (m.spielerfarbe(i) == m.spielerfarbe(p)) return true;
+    return false;
+}
 
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e) {
     m.landnamen(p) = e.landname;
@@ -31,10 +37,9 @@ std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben
     if (frueherGewaehlt(m.regentennamen, p, e.regentenname))
         return falscherName("Ein anderer Spieler hat bereits Ihren Namen gewählt!");
     m.spielerfarbe(p) = static_cast<Integer>(e.farbe);
-    for (int i = 1; i < p; ++i)
-        if (m.spielerfarbe(i) == m.spielerfarbe(p))
-            return Ablehnung{"Falsche Farbe",
-                             QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
+    if (farbeVergeben(m, p))
+        return Ablehnung{"Falsche Farbe",
+                         QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
     for (int i = 1; i <= 6; ++i)
         if (e.regierungstext == m.regierungsnamen(i))
             m.regierungsform(p) = static_cast<Integer>(e.regierung);
@@ -64,7 +69,7 @@ void anfangsbeziehungen(Module1& m, Zufall& z, int c) {
 }
 
 void spieleraufnehmen(Module1& m, Zufall& z, int p) {
-    m.staatskasse(p) = 150;
+    m.staatskasse(p) = startkapital;
     const int c = m.spielerstaat(p);
     anfangsbeziehungen(m, z, c);
     m.laendernamen(c) = m.landnamen(p);

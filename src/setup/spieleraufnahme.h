@@ -26,6 +26,8 @@ struct Ablehnung {
     bool operator==(const Ablehnung&) const = default;
 };
 
+// Whether a player before p already wears p's colour.
+bool farbeVergeben(const Module1& m, int p);
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e);
 // Money, relations of the chosen country's row and the country's name; p must have passed.
 void spieleraufnehmen(Module1& m, Zufall& z, int p);

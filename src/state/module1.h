@@ -20,8 +20,27 @@ constexpr int kartenbreite = 104;
 constexpr int kartenhoehe = 65;
 constexpr int laenderzahl = 120;
 constexpr int erfindungszahl = 56;
+constexpr int spielerplaetze = 4;   // one to four players share the machine
+constexpr int kategorienzahl = 8;   // unit categories, in their fixed order
+constexpr int benannteLaender = 65; // countries that carry a name from the start
+constexpr Long startkapital = 150;  // money of every accepted player
+
+// erfindungsstatus(t, p): where technology t stands for player p.
+struct Erfindungsstand {
+    static constexpr Integer erfunden = 0;
+    static constexpr Integer erforschbar = 1; // every prerequisite invented
+    static constexpr Integer gesperrt = 2;    // a prerequisite still missing
+};
+
+// kartenmodus: what the diplomacy screen's political map shows.
+struct Kartenmodus {
+    static constexpr Byte handel = 1;
+    static constexpr Byte politisch = 2;
+    static constexpr Byte information = 3;
+};
 
 template <typename T> using Kartengitter = Tabelle2<T, 1, kartenbreite, 1, kartenhoehe>;
+template <typename T> using Spielertabelle = Tabelle<T, 1, spielerplaetze>;
 template <typename T> using Beziehung = Tabelle2<T, 1, laenderzahl, 1, laenderzahl>;
 
 // Read-only view of one unit category, so screens can walk all eight in order.
@@ -49,12 +68,12 @@ struct Module1 {
     Integer aktspieler = 0;
     Integer spieleranzahl = 0;
     Long zugnummer = 0;
-    Tabelle<QString, 1, 4> regentennamen;
-    Tabelle<QString, 1, 4> landnamen;
-    Tabelle<Integer, 1, 4> spielerfarbe;
-    Tabelle<Integer, 1, 4> regierungsform;
-    Tabelle<Byte, 1, 4> spielerstaat;
-    Tabelle<Long, 1, 4> staatskasse;
+    Spielertabelle<QString> regentennamen;
+    Spielertabelle<QString> landnamen;
+    Spielertabelle<Integer> spielerfarbe;
+    Spielertabelle<Integer> regierungsform;
+    Spielertabelle<Byte> spielerstaat;
+    Spielertabelle<Long> staatskasse;
 
     // Rule tables
     Tabelle<QString, 1, 11> regierungsnamen;
@@ -124,7 +143,7 @@ struct Module1 {
     Byte kartenmodus = 0;
     Integer zaehler3 = 0;
 
-    // The eight unit categories in their fixed order, k = 1..8.
+    // The unit categories in their fixed order, k = 1..kategorienzahl.
     const Einheitenkategorie& kategorie(int k) const;
 };
 

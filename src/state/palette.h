@@ -10,6 +10,10 @@ QRgb palettenfarbe(int nummer);
 inline QColor palette(int nummer) {
     return QColor(palettenfarbe(nummer));
 }
+// Player colours 1..9 are dark and want light writing on them.
+constexpr bool dunkleFarbe(int nummer) {
+    return nummer <= 9;
+}
 // The whole palette as a colour table for indexed images.
 const QVector<QRgb>& palettentabelle();
 

@@ -111,23 +111,24 @@ void einheitenzeile(Module1& m, int r) {
                {"Avenger-Sprengkopf", N, {7500, 1}, 6000}});
 }
 
-const char* const laender[65] = {"Alaska",      "Balatien",   "Mikland",         "Urizé",
-                                 "Troland",     "Kaminien",   "Zindien",         "Arnland",
-                                 "Mago",        "Ralland",    "Podesien",        "Hornudu",
-                                 "Flirsland",   "Lappeland",  "Weißbedinland",   "Jomalia",
-                                 "York",        "Chamtczu",   "Danmark",         "Ertilien",
-                                 "Orngea",      "Nürtland",   "Stratien",        "Irka",
-                                 "Glorfea",     "Vloppland",  "Xinomesia",       "Nadermanien",
-                                 "Plauen",      "Einmilien",  "Infinien",        "Zooland",
-                                 "Drikland",    "Gralgesia",  "Strominen",       "Vlüssen",
-                                 "Lzazese",     "Wordlohs",   "Yrtien",          "Chrribik",
-                                 "Kromulbien",  "Bretinnian", "Aztekan",         "Frantzreich",
-                                 "Ordelik",     "Mortien",    "Trinidat",        "Rissreich",
-                                 "Lanakondien", "Holthusen",  "Unkerrn",         "Xiliusreich",
-                                 "Quittinien",  "Jadua",      "Orstien",         "Grattland",
-                                 "Ditzerien",   "Vruktan",    "Prczkodczkowidz", "Karlerien",
-                                 "Andigatua",   "Strydland",  "Irkutsk",         "Ragland",
-                                 "Warsteinen"};
+const char* const laender[benannteLaender] = {
+    "Alaska",      "Balatien",   "Mikland",         "Urizé",
+    "Troland",     "Kaminien",   "Zindien",         "Arnland",
+    "Mago",        "Ralland",    "Podesien",        "Hornudu",
+    "Flirsland",   "Lappeland",  "Weißbedinland",   "Jomalia",
+    "York",        "Chamtczu",   "Danmark",         "Ertilien",
+    "Orngea",      "Nürtland",   "Stratien",        "Irka",
+    "Glorfea",     "Vloppland",  "Xinomesia",       "Nadermanien",
+    "Plauen",      "Einmilien",  "Infinien",        "Zooland",
+    "Drikland",    "Gralgesia",  "Strominen",       "Vlüssen",
+    "Lzazese",     "Wordlohs",   "Yrtien",          "Chrribik",
+    "Kromulbien",  "Bretinnian", "Aztekan",         "Frantzreich",
+    "Ordelik",     "Mortien",    "Trinidat",        "Rissreich",
+    "Lanakondien", "Holthusen",  "Unkerrn",         "Xiliusreich",
+    "Quittinien",  "Jadua",      "Orstien",         "Grattland",
+    "Ditzerien",   "Vruktan",    "Prczkodczkowidz", "Karlerien",
+    "Andigatua",   "Strydland",  "Irkutsk",         "Ragland",
+    "Warsteinen"};
 
 struct Erfindung {
     const char* name;
@@ -210,7 +211,9 @@ void regierungstabelle(Module1& m) {
 void erfindungstabellen(Module1& m) {
     for (int r = 1; r <= laenderzahl; ++r)
         for (int t = 1; t <= erfindungszahl; ++t)
-            m.erfindungsstatus(t, r) = static_cast<Integer>(t <= 3 ? 0 : (t <= 7 ? 1 : 2));
+            m.erfindungsstatus(t, r) = t <= 3   ? Erfindungsstand::erfunden
+                                       : t <= 7 ? Erfindungsstand::erforschbar
+                                                : Erfindungsstand::gesperrt;
     for (int t = 1; t <= erfindungszahl; ++t)
         m.erfindungsnamen(t) = QString::fromUtf8(erfindung(t).name);
     for (int r = 1; r <= laenderzahl; ++r)
@@ -232,7 +235,8 @@ void tabellenaufbau(Module1& m) {
     regierungstabelle(m);
     for (int k = 1; k <= 14; ++k) m.farbnamen(k) = QString::fromUtf8(farben[k - 1]);
     for (int r = 1; r <= laenderzahl; ++r) einheitenzeile(m, r);
-    for (int c = 1; c <= 65; ++c) m.laendernamen(c) = QString::fromUtf8(laender[c - 1]);
+    for (int c = 1; c <= benannteLaender; ++c)
+        m.laendernamen(c) = QString::fromUtf8(laender[c - 1]);
     m.zugnummer = 0;
     erfindungstabellen(m);
     for (int r = 1; r <= laenderzahl; ++r) m.forschungsrate(r) = 200;
@@ -244,9 +248,10 @@ void tabellenaufbau(Module1& m) {
 }
 
 const Einheitenkategorie& Module1::kategorie(int k) const {
-    const Einheitenkategorie* alle[8] = {&infanterie, &kavallerie,  &artillerie, &luftwaffe,
-                                         &marine,     &transporter, &raketen,    &sprengkoepfe};
-    indexpruefung(k >= 1 && k <= 8, "Einheitenkategorie", k);
+    const Einheitenkategorie* alle[kategorienzahl] = {&infanterie, &kavallerie,  &artillerie,
+                                                      &luftwaffe,  &marine,      &transporter,
+                                                      &raketen,    &sprengkoepfe};
+    indexpruefung(k >= 1 && k <= kategorienzahl, "Einheitenkategorie", k);
     return *alle[k - 1];
 }
 

@@ -20,9 +20,10 @@ QString format(double wert, int nachkommastellen, const QLocale& ort = QLocale::
 std::int64_t cint(double wert);
 // Whole part, floored.
 std::int64_t intfloor(double wert);
-// Design positions are in twips, 15 to the pixel.
+// Design positions are in twips.
+constexpr int twipsProPixel = 15;
 inline int twips(int t) {
-    return (t + (t >= 0 ? 7 : -7)) / 15;
+    return (t + (t >= 0 ? twipsProPixel / 2 : -twipsProPixel / 2)) / twipsProPixel;
 }
 
 } // namespace tessaron

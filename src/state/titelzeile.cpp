@@ -19,7 +19,7 @@ Titelzeile titelzeilendaten(const Module1& m, int p) {
     indexpruefung(form >= 1 && form <= 12, "regierungsform", form);
     Titelzeile t;
     t.hintergrund = palette(farbe);
-    t.schrift = palette(farbe <= 9 ? 15 : 0);
+    t.schrift = palette(dunkleFarbe(farbe) ? 15 : 0);
     t.text = m.regentennamen(p) + QString::fromUtf8(titel[(form - 1) % 12]) + m.landnamen(p) +
              QStringLiteral(" im Zug ") + str(m.zugnummer);
     return t;

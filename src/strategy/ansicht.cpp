@@ -1,5 +1,7 @@
 #include "strategy/ansicht.h"
 
+#include "state/texte.h"
+
 #include <algorithm>
 
 namespace tessaron {
@@ -24,15 +26,15 @@ void rahmenVerschieben(Ansicht& a, int dx, int dy) {
 void Ansicht::ausschnittsetzen() {
     kopienSetzen(*this);
     Shape2[0].Top = Shape2[1].Top = Shape1.Top;
-    Picture1.Left = -15 * (Shape1.Left < 0 ? Shape2[1].Left : Shape1.Left);
+    Picture1.Left = -massstab * (Shape1.Left < 0 ? Shape2[1].Left : Shape1.Left);
     Picture2.Left = Picture1.Left + weltbreiteTwips;
-    Picture1.Top = -15 * Shape1.Top;
+    Picture1.Top = -massstab * Shape1.Top;
     Picture2.Top = Picture1.Top;
 }
 
 void Ansicht::minimapklick(int X, int Y) {
     Shape1.Left = X - rahmenbreite / 2;
-    Y = std::clamp(Y, rahmenhoehe / 2, 1950 - rahmenhoehe / 2);
+    Y = std::clamp(Y, rahmenhoehe / 2, minimaphoehe - rahmenhoehe / 2);
     Shape1.Top = Y - rahmenhoehe / 2;
     ausschnittsetzen();
 }
@@ -41,15 +43,15 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
     if (flagge(scrollrichtung, Richtung::links) == wahr) {
         Picture1.Left += bildschritt;
         Picture2.Left += bildschritt;
-        if (Picture2.Left > weltbreiteTwips) Picture2.Left = -46755;
-        if (Picture1.Left > weltbreiteTwips) Picture1.Left = -46755;
+        if (Picture2.Left > weltbreiteTwips) Picture2.Left = -umschlag;
+        if (Picture1.Left > weltbreiteTwips) Picture1.Left = -umschlag;
         rahmenVerschieben(*this, -rahmenschritt, 0);
         if (Shape1.Left + rahmenbreite < 0) {
             Shape1.Left = Shape2[1].Left;
             kopienSetzen(*this);
         }
     }
-    if (flagge(scrollrichtung, Richtung::hoch) == wahr && Picture1.Top + 35 <= 0) {
+    if (flagge(scrollrichtung, Richtung::hoch) == wahr && Picture1.Top + obenrest <= 0) {
         Picture1.Top += bildschritt;
         Picture2.Top += bildschritt;
         rahmenVerschieben(*this, 0, -rahmenschritt);
@@ -57,15 +59,16 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
     if (flagge(scrollrichtung, Richtung::rechts) == wahr) {
         Picture2.Left -= bildschritt;
         Picture1.Left -= bildschritt;
-        if (Picture2.Left < -weltbreiteTwips) Picture2.Left = 46755;
-        if (Picture1.Left < -weltbreiteTwips) Picture1.Left = 46755;
+        if (Picture2.Left < -weltbreiteTwips) Picture2.Left = umschlag;
+        if (Picture1.Left < -weltbreiteTwips) Picture1.Left = umschlag;
         rahmenVerschieben(*this, rahmenschritt, 0);
         if (Shape1.Left > minimapbreite) {
             Shape1.Left = Shape2[0].Left;
             kopienSetzen(*this);
         }
     }
-    if (flagge(scrollrichtung, Richtung::runter) == wahr && Picture1.Top - bildschritt >= -23250) {
+    if (flagge(scrollrichtung, Richtung::runter) == wahr &&
+        Picture1.Top - bildschritt >= tiefsterBildrand) {
         Picture1.Top -= bildschritt;
         Picture2.Top -= bildschritt;
         rahmenVerschieben(*this, 0, rahmenschritt);
@@ -83,10 +86,12 @@ Ansicht anfangsansicht(const Module1& m) {
                 spalteMin = std::min(spalteMin, x);
                 spalteMax = std::max(spalteMax, x);
             }
-    // 30 x (a + b) / 2 stays whole: the centre's halves are kept exactly.
+    // Halving the cell before the sum keeps the centre's halves exactly.
+    constexpr int halb = minimapzelle / 2;
     Ansicht a;
-    a.Shape1.Left = 15 * (spalteMin + spalteMax) - rahmenbreite / 2;
-    a.Shape1.Top = std::clamp(15 * (zeileMin + zeileMax) - rahmenhoehe / 2, 0, 1950 - rahmenhoehe);
+    a.Shape1.Left = halb * (spalteMin + spalteMax) - rahmenbreite / 2;
+    a.Shape1.Top =
+        std::clamp(halb * (zeileMin + zeileMax) - rahmenhoehe / 2, 0, minimaphoehe - rahmenhoehe);
     a.ausschnittsetzen();
     return a;
 }
@@ -94,8 +99,8 @@ Ansicht anfangsansicht(const Module1& m) {
 bool randpruefung(Tabelle<Integer, 1, 4>& scrollrichtung, const Ansicht& a, int bildLeft, int X,
                   int Y) {
     scrollrichtung.fuellen(falsch);
-    const int zeile = 15 * Y + a.Picture1.Top;
-    const int spalte = 15 * X + bildLeft;
+    const int zeile = twipsProPixel * Y + a.Picture1.Top;
+    const int spalte = twipsProPixel * X + bildLeft;
     if (zeile < randband) flagge(scrollrichtung, Richtung::hoch) = wahr;
     if (zeile > fensterhoehe - randband) flagge(scrollrichtung, Richtung::runter) = wahr;
     if (spalte < randband) flagge(scrollrichtung, Richtung::links) = wahr;

@@ -14,12 +14,19 @@ struct Lage {
     bool operator==(const Lage&) const = default;
 };
 
-constexpr int weltbreiteTwips = 46800; // one map picture
-constexpr int minimapbreite = 3135;    // the copies stand this far left and right
+constexpr int weltbreiteTwips = 46800, welthoeheTwips = 29250; // one map picture
+constexpr int minimapbreite = 3135; // the copies stand this far left and right
+constexpr int minimaphoehe = 1950;
+constexpr int minimapzelle = 30; // twips per cell on the minimap
+constexpr int massstab = 15;     // one twip on the minimap is this many on the map
 constexpr int rahmenbreite = 630, rahmenhoehe = 390;
 constexpr int fensterbreite = 9600, fensterhoehe = 6000;
 constexpr int randband = 600; // the edge band that scrolls
 constexpr int bildschritt = 45, rahmenschritt = 3;
+// A picture pushed past one end of the strip comes back this far from the other.
+constexpr int umschlag = weltbreiteTwips - bildschritt;
+constexpr int tiefsterBildrand = fensterhoehe - welthoeheTwips; // the top when the bottom shows
+constexpr int obenrest = 35; // scrolling up needs the top at least this far above the window
 
 // scrollrichtung's four flags, by their place in the table
 enum class Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };

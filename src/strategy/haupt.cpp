@@ -54,7 +54,7 @@ haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000
 void haupt::kartenfenster() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(Twips{150, 750, 9600, 6000}.pixel());
+    Frame1->setGeometry(Twips{150, 750, fensterbreite, fensterhoehe}.pixel());
     farben(Frame1, kartenblau, Qt::white);
     // Both pictures share one blank until the load paints the world.
     const QImage leer = weltvorrat().blankoWelt();
@@ -81,7 +81,7 @@ void haupt::kartenfenster() {
 }
 
 void haupt::minimap() {
-    const QRect ort = Twips{8625, 6900, 3135, 1950}.pixel();
+    const QRect ort = Twips{8625, 6900, minimapbreite, minimaphoehe}.pixel();
     QImage bild(ort.width() - 2 * minimaprand, ort.height() - 2 * minimaprand,
                 QImage::Format_RGB32);
     bild.fill(knopfflaeche);
@@ -89,9 +89,9 @@ void haupt::minimap() {
     Picture3->setObjectName("Picture3");
     Picture3->setRand(minimaprand);
     Picture3->move(ort.topLeft());
-    // Positions on the minimap are twips, 15 to the pixel.
+    // Positions on the minimap are twips.
     Picture3->mausGedrueckt = [this](Qt::MouseButton, QPoint p) {
-        Picture3_MouseDown(15 * p.x(), 15 * p.y());
+        Picture3_MouseDown(twipsProPixel * p.x(), twipsProPixel * p.y());
     };
     Shape1 = new Rechteckform(Picture3, "Shape1", Qt::red);
     for (int i = 0; i < 2; ++i)

@@ -1,5 +1,7 @@
 #include "strategy/kacheln.h"
 
+#include "state/texte.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -65,11 +67,11 @@ Integer kachelnummer(const Module1& m, int x, int y) {
     if (m.karte(x, y) == 0) return kuestenmaske(m, x, y);
     Integer kachelnr = leerkachel;
     const Integer g = m.gelaende(x, y);
-    if (g == 1) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 53);
-    if (g == 2) kachelnr = static_cast<Integer>(4 * m.reliefzone(x, y) + 54);
+    if (g == 1) kachelnr = static_cast<Integer>(landkachel(m.reliefzone(x, y), Landkachel::berg));
+    if (g == 2) kachelnr = static_cast<Integer>(landkachel(m.reliefzone(x, y), Landkachel::huegel));
     if (g > 2) {
-        kachelnr = static_cast<Integer>(4 * g + 51);
-        if (m.bewaldet(x, y) == wahr) kachelnr = static_cast<Integer>(kachelnr + 1);
+        const bool wald = m.bewaldet(x, y) == wahr;
+        kachelnr = static_cast<Integer>(landkachel(g, wald ? Landkachel::wald : Landkachel::offen));
     }
     return kachelnr;
 }
@@ -164,7 +166,7 @@ std::vector<QPoint> minimappunkte(const Module1& m) {
 void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund) {
     for (const QPoint& t : minimappunkte(m)) {
         if (t.x() < 0 || t.y() < 0) continue; // off the picture's top or left edge
-        const int px = t.x() / 15, py = t.y() / 15;
+        const int px = t.x() / twipsProPixel, py = t.y() / twipsProPixel;
         if (px < bild.width() && py < bild.height()) bild.setPixel(px, py, vordergrund);
     }
 }

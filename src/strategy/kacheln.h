@@ -4,6 +4,7 @@
 
 #include "state/module1.h"
 #include "state/sechseckgitter.h"
+#include "strategy/kachelbogen.h"
 
 #include <QImage>
 #include <QPoint>
@@ -13,11 +14,8 @@ class QPainter;
 
 namespace tessaron {
 
-constexpr int kachel = strategiemass.groesse;     // pixels per cell on the strategic map
-constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
 constexpr int weltbreite = kartenbreite * kachel; // 3120 pixels
 constexpr int welthoehe = kartenhoehe * kachel;   // 1950 pixels
-constexpr int leerkachel = 100;
 
 // Sum of the mask values of the land neighbours inside the map; no east-west wrap.
 Integer kuestenmaske(const Module1& m, int x, int y);
@@ -46,7 +44,7 @@ void weltausschnittMalen(const Kachelplan& plan, const QImage& kachelbogen, QPai
 
 // The minimap's points in twips, four per land cell, some of them at negative coordinates.
 std::vector<QPoint> minimappunkte(const Module1& m);
-// Sets those points (one pixel per 15 twips) that fall inside the picture.
+// Sets those points (one pixel per twipsProPixel twips) that fall inside the picture.
 void minimapMalen(const Module1& m, QImage& bild, QRgb vordergrund);
 
 } // namespace tessaron

@@ -26,7 +26,8 @@ QString auswahlzeile(const Module1& m, int t, int p, float prozent) {
 
 bool voraussetzungenErfunden(const Module1& m, int u, int p) {
     for (int k = 1; k <= m.voraussetzungszahl(u); ++k)
-        if (m.erfindungsstatus(m.voraussetzungen(u, k), p) != 0) return false;
+        if (m.erfindungsstatus(m.voraussetzungen(u, k), p) != Erfindungsstand::erfunden)
+            return false;
     return true;
 }
 
@@ -34,21 +35,23 @@ bool voraussetzungenErfunden(const Module1& m, int u, int p) {
 // locked ones before it.
 int wartezeilenplatz(const Module1& m, int u, int p) {
     int platz = 0;
-    for (int t = 1; t < u; ++t) platz += m.erfindungsstatus(t, p) == 2;
+    for (int t = 1; t < u; ++t) platz += m.erfindungsstatus(t, p) == Erfindungsstand::gesperrt;
     return platz;
 }
 
 void erfinden(Module1& m, int t, int p, Anzeigeschritte& s) {
-    m.erfindungsstatus(t, p) = 0;
+    m.erfindungsstatus(t, p) = Erfindungsstand::erfunden;
     s.push_back({Art::Anhaengen, Anzeige::List0, p, 0, m.erfindungsnamen(t)});
     s.push_back({Art::Beschriften, Anzeige::Label6, p, 0, {}});
     m.akterfindung(p) = 0;
     s.push_back({Art::Beschriften, Anzeige::Label7, p, 0, QStringLiteral("Status:")});
     s.push_back({Art::Breite, Anzeige::Shape1, p, 0, {}});
     for (int u = ersteGesperrte; u <= erfindungszahl; ++u) {
-        if (m.erfindungsstatus(u, p) != 2 || !voraussetzungenErfunden(m, u, p)) continue;
+        if (m.erfindungsstatus(u, p) != Erfindungsstand::gesperrt ||
+            !voraussetzungenErfunden(m, u, p))
+            continue;
         const int platz = wartezeilenplatz(m, u, p);
-        m.erfindungsstatus(u, p) = 1;
+        m.erfindungsstatus(u, p) = Erfindungsstand::erforschbar;
         s.push_back({Art::Anhaengen, Anzeige::List1, p, 0, auswahlzeile(m, u, p, 0.0f)});
         s.push_back({Art::Entfernen, Anzeige::List2, p, platz, {}});
     }
@@ -111,13 +114,13 @@ Anzeigeschritte wissenschaftsaufbau(Module1& m, int p) {
     Anzeigeschritte s;
     for (int t = 1; t <= erfindungszahl; ++t) {
         switch (m.erfindungsstatus(t, p)) {
-        case 0:
+        case Erfindungsstand::erfunden:
             s.push_back({Art::Anhaengen, Anzeige::List0, p, 0, m.erfindungsnamen(t)});
             break;
-        case 1:
+        case Erfindungsstand::erforschbar:
             s.push_back({Art::Anhaengen, Anzeige::List1, p, 0, auswahlzeile(m, t, p)});
             break;
-        case 2:
+        case Erfindungsstand::gesperrt:
             s.push_back({Art::Anhaengen, Anzeige::List2, p, 0, wartezeile(m, t, p)});
             break;
         default:
@@ -146,7 +149,8 @@ Anzeigeschritte voraussetzungsanzeige(const Module1& m, int p, const QString& ze
     Anzeigeschritte s{{Art::Leeren, Anzeige::List3, p, 0, {}},
                       {Art::Leeren, Anzeige::List4, p, 0, {}}};
     for (int t = ersteGesperrte; t <= erfindungszahl; ++t) {
-        if (m.erfindungsstatus(t, p) != 2 || wartezeile(m, t, p) != zeile) continue;
+        if (m.erfindungsstatus(t, p) != Erfindungsstand::gesperrt || wartezeile(m, t, p) != zeile)
+            continue;
         for (int k = 1; k <= m.voraussetzungszahl(t); ++k)
             s.push_back(
                 {Art::Anhaengen, Anzeige::List3, p, 0, m.erfindungsnamen(m.voraussetzungen(t, k))});

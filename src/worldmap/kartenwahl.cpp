@@ -22,7 +22,7 @@ std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y)
         if (c == m.spielerstaat(k)) frei = false;
 
     const int ich = m.aktspieler;
-    if (frei && ich >= 1 && ich <= 4) {
+    if (frei && ich >= 1 && ich <= spielerplaetze) {
         const int vorher = m.spielerstaat(ich);
         for (int x = 1; x <= kartenbreite; ++x) {
             for (int y = 1; y <= kartenhoehe; ++y) {
@@ -51,7 +51,7 @@ void kartezeichnen(Module1& m, QImage& bild) {
     const bool erstesMal = m.kartegezeichnet != wahr;
     if (erstesMal) kastenZeichnen(bild, weiss, schwarz);
     const int ich = m.aktspieler;
-    const int eigenes = ich >= 1 && ich <= 4 ? m.spielerstaat(ich) : 0;
+    const int eigenes = ich >= 1 && ich <= spielerplaetze ? m.spielerstaat(ich) : 0;
     for (int x = 1; x <= kartenbreite; ++x) {
         for (int y = 1; y <= kartenhoehe; ++y) {
             const int land = m.karte(x, y);

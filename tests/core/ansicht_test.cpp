@@ -1,6 +1,6 @@
 // The strategic map's view: placement from the minimap frame, the edge bands, timer ticks
 // round the world, the minimap click and the initial view on a player's country.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "strategy/ansicht.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "fixtures/wissenschaftsmodell.h"
 #include "state/texte.h"
 #include "turn/forschung.h"
-#include "wissenschaftsmodell.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,4 +1,5 @@
 // The trade screen's list of existing states.
+#include "fixtures/einspieler.h"
 #include "menus/handelsliste.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@ namespace {
 std::unique_ptr<Module1> spiel(int land, const QString& staatsname) {
     auto m = std::make_unique<Module1>();
     tabellenaufbau(*m);
-    m->aktspieler = 1;
-    m->landnamen(1) = staatsname;
-    m->spielerstaat(1) = static_cast<Byte>(land);
-    m->laendernamen(land) = staatsname;
+    fixtur::einSpieler(*m, land, {.land = staatsname});
     return m;
 }
 

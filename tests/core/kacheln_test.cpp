@@ -1,6 +1,6 @@
 // Tile numbers, the painted world picture and the minimap points, on hand-made maps and on
 // generated worlds.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "strategy/kacheln.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Hand-made maps on which one rule of the generator shows plainly.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "worldmap/kartengenerator.h"
 
 #include <gtest/gtest.h>

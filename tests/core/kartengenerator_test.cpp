@@ -1,6 +1,6 @@
 // Whole generations over many seeds: what must hold on every map, and the two ways of
 // finding enclosed water giving the same world.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "worldmap/kartengenerator.h"
 
 #include <gtest/gtest.h>

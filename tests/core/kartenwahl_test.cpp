@@ -1,5 +1,5 @@
 // The country pick on the map, the setup screen's drawing of the map, and the statistics text.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "worldmap/kartenstatistik.h"
 #include "worldmap/kartenwahl.h"
 

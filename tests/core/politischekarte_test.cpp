@@ -1,9 +1,7 @@
 // The political map: colours by mode, the carried-over colour, the block geometry and the
 // cell under a point as its exact inverse.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "menus/politischekarte.h"
-#include "state/zufall.h"
-#include "worldmap/kartengenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -180,12 +178,7 @@ TEST(Politkarte, ZelleUnterDemPunkt) {
 // land cell shows, and the sea stays where there is no land.
 TEST(Politkarte, JederBlockpunktFuehrtZuSeinerZelle) {
     for (std::uint64_t saat : {1u, 2u, 3u}) {
-        auto m = leereKarte();
-        Zufall zufall;
-        zufall.festeSaat(saat);
-        QImage kartenbild = neuesKartenbild();
-        Kartengenerator(*m, zufall, kartenbild).erzeugen();
-        tabellenaufbau(*m);
+        auto m = fixtur::erzeugteWelt(saat);
         m->kartenmodus = 3;
         m->aktspieler = 1;
         QImage bild = neuesPolitbild();

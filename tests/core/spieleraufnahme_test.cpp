@@ -124,6 +124,25 @@ TEST_F(Aufnahme, RegierungOhneNamenWirdNichtGespeichert) {
     }
 }
 
+// Only earlier players count: the setup screen asks while later players still hold their
+// colours of no one.
+TEST_F(Aufnahme, FarbeVergebenNurAnFruehereSpieler) {
+    const struct {
+        int farben[4];
+        int p;
+        bool vergeben;
+    } faelle[] = {
+        {{4, 4, 0, 0}, 2, true},  {{4, 5, 0, 0}, 2, false}, {{4, 5, 5, 0}, 3, true},
+        {{4, 5, 6, 4}, 4, true},  {{4, 5, 6, 7}, 4, false}, {{4, 4, 0, 0}, 1, false},
+        {{1, 2, 1, 0}, 2, false},
+    };
+    for (const auto& f : faelle) {
+        for (int i = 1; i <= spielerplaetze; ++i)
+            m.spielerfarbe(i) = static_cast<Integer>(f.farben[i - 1]);
+        EXPECT_EQ(farbeVergeben(m, f.p), f.vergeben) << f.p << " " << f.farben[f.p - 1];
+    }
+}
+
 TEST_F(Aufnahme, AufnahmeSetztKasseUndLandname) {
     Zufall z;
     z.festeSaat(1);

@@ -1,6 +1,6 @@
 // The search for water that new land cuts off: hand-made shapes, and a whole map growing at
 // random checked after every step against a plain search from the edge ring.
-#include "core/kartenfixtur.h"
+#include "fixtures/kartenfixtur.h"
 #include "state/zufall.h"
 #include "worldmap/wassersuche.h"
 

@@ -3,6 +3,8 @@
 // executable runs: the design's controls under their design names, a name for everything a
 // player reads or presses, no overlaps but the design's own, and the keyboard.
 
+#include "fixtures/einspieler.h"
+#include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -14,7 +16,6 @@
 #include "setup/fab.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
 #include "worldmap/fad.h"
@@ -59,17 +60,11 @@ inline void spielVorbereiten(Module1& m, Zufall& z) {
     tabellenaufbau(m);
     QImage bild = neuesKartenbild();
     Kartengenerator(m, z, bild).erzeugen();
-    m.spieleranzahl = 1;
-    m.aktspieler = 1;
-    m.regentennamen(1) = "Mustermann";
-    m.landnamen(1) = "Musterland";
-    m.spielerfarbe(1) = 3;
-    m.regierungsform(1) = 2;
     m.staatskasse(1) = 150;
-    for (int x = 1; x <= 104 && m.spielerstaat(1) == 0; ++x)
-        for (int y = 1; y <= 65 && m.spielerstaat(1) == 0; ++y)
-            m.spielerstaat(1) = static_cast<Byte>(m.karte(x, y));
-    m.laendernamen(m.spielerstaat(1)) = m.landnamen(1);
+    int staat = 0;
+    for (int x = 1; x <= 104 && staat == 0; ++x)
+        for (int y = 1; y <= 65 && staat == 0; ++y) staat = m.karte(x, y);
+    fixtur::einSpieler(m, staat, {.farbe = 3});
 }
 
 template <class T> Formular& zeigen(Bildschirme& b) {
@@ -109,17 +104,19 @@ inline std::vector<Entwurf> einheitenauswahl() {
     std::vector<Entwurf> e{{"Label57", 0, 0, 12000, 600}};
     for (int k = 1; k <= 8; ++k) {
         const auto& c = kat[k - 1];
+        // The rows' special widths and the counters' column come from the screen's table.
+        const Einheitenblock& block = einheitenbloecke[static_cast<std::size_t>(k - 1)];
         e.push_back({c.kopf, c.x, c.y == 1125 ? 750 : 5625, 3000, 375});
         for (int i = 0; i < c.n; ++i) {
             const int y = c.y + 300 * i;
-            const int breite = k == 5 ? 1950 : (k == 2 && i == 2 ? 1980 : 1800);
+            const int breite = block.namenbreite(i);
             const QByteArray nr = QByteArray::number(k) + "(" + QByteArray::number(i) + ")";
             namen.push_back("Label" + nr);
             e.push_back({namen.back().constData(), c.x + 150, y, breite, 300});
             namen.push_back("l" + nr);
             e.push_back({namen.back().constData(), c.x + 1950, y, 525, 300});
             namen.push_back("VScroll" + nr);
-            e.push_back({namen.back().constData(), k == 2 ? 5520 : c.x + 2550, y, 300, 300});
+            e.push_back({namen.back().constData(), c.x + block.zaehlerabstand, y, 300, 300});
         }
     }
     e.push_back({"Command1", 9000, 8475, 3000, 525});
@@ -503,23 +500,29 @@ TEST_F(Tastatur, DiplomatieKnoepfeMitEnter) {
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST_F(Tastatur, HandelKuerzel) {
-    const struct {
-        Qt::Key taste;
-        std::function<bool(Tastatur&)> ziel;
-    } faelle[] = {
-        {Qt::Key_D, [](Tastatur& t) { return t.sichtbar<faf>(); }},
-        {Qt::Key_W, [](Tastatur& t) { return t.sichtbar<fah>(); }},
-        {Qt::Key_Z, [](Tastatur& t) { return t.sichtbar<fzz>(); }},
-    };
-    for (const auto& fall : faelle) {
-        SetUp();
-        fag& h = aktiv(b->zeigen<fag>());
-        QTest::keyClick(&h, fall.taste, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000)) << fall.taste;
-        EXPECT_FALSE(h.isVisible()) << fall.taste;
-    }
+// The trade screen's accelerators, each on a fresh game: Alt and the letter lead away.
+struct Kuerzel {
+    Qt::Key taste;
+    const char* schirm;
+    std::function<bool(Tastatur&)> ziel;
+};
+
+struct HandelKuerzel : Tastatur, ::testing::WithParamInterface<Kuerzel> {};
+
+TEST_P(HandelKuerzel, FuehrtZumSchirm) {
+    const Kuerzel& fall = GetParam();
+    fag& h = aktiv(b->zeigen<fag>());
+    QTest::keyClick(&h, fall.taste, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000));
+    EXPECT_FALSE(h.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tastatur, HandelKuerzel,
+    ::testing::Values(Kuerzel{Qt::Key_D, "faf", [](Tastatur& t) { return t.sichtbar<faf>(); }},
+                      Kuerzel{Qt::Key_W, "fah", [](Tastatur& t) { return t.sichtbar<fah>(); }},
+                      Kuerzel{Qt::Key_Z, "fzz", [](Tastatur& t) { return t.sichtbar<fzz>(); }}),
+    [](const ::testing::TestParamInfo<Kuerzel>& info) { return std::string(info.param.schirm); });
 
 // A research target chosen and prerequisites shown with the arrow keys and Enter.
 TEST_F(Tastatur, WissenschaftListenMitPfeilenUndEnter) {

@@ -1,6 +1,2 @@
-// Every screen at a device pixel ratio of 1.
+// Every screen, at the device pixel ratio the test runner asks for: 1, and 2.
 #include "alleschirme_faelle.h"
-
-TEST(Skala, LaeuftEinfach) {
-    EXPECT_EQ(qApp->devicePixelRatio(), 1);
-}

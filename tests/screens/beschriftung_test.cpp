@@ -1,13 +1,13 @@
 // Labels as a player reads them: a typed name shown character for character wherever it
 // appears, and one-line boxes that fit each new text.
 
+#include "fixtures/strategiekarte.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/steuerelemente.h"
 #include "setup/fae.h"
-#include "strategiekarte.h"
 
 #include <QLabel>
 #include <QPainter>

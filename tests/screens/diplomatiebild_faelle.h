@@ -3,14 +3,14 @@
 // executable runs: the boxes show the art painted for that scale, a plain file alone still
 // works, and a pointer position between pixels counts for the pixel it lies in.
 
-#include "feinschirm.h"
+#include "fixtures/feinschirm.h"
+#include "fixtures/spielumgebung.h"
+#include "fixtures/zweistaaten.h"
 #include "menus/diplomatie.h"
 #include "menus/faf.h"
 #include "menus/politischekarte.h"
 #include "platform/bildflaeche.h"
 #include "platform/scharfbild.h"
-#include "spielumgebung.h"
-#include "zweistaaten.h"
 
 #include <QDir>
 #include <QFile>

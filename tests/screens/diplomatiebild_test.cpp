@@ -1,6 +1,3 @@
-// The diplomacy screen's pictures and clicks at a device pixel ratio of 1.
+// The diplomacy screen's pictures and clicks at the device pixel ratio the test runner asks
+// for: 1, and 2.
 #include "diplomatiebild_faelle.h"
-
-TEST(Skala, LaeuftEinfach) {
-    EXPECT_EQ(tessaron::skala(), 1);
-}

@@ -1,7 +1,7 @@
+#include "fixtures/spielumgebung.h"
 #include "platform/aufdownwahl.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -1,6 +1,6 @@
+#include "fixtures/spielumgebung.h"
 #include "platform/bildflaeche.h"
 #include "setup/fac.h"
-#include "spielumgebung.h"
 #include "state/texte.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"

@@ -1,6 +1,6 @@
+#include "fixtures/spielumgebung.h"
 #include "platform/aufdownwahl.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 
 #include <QLabel>
@@ -127,6 +127,22 @@ TEST_F(Einkauf, JederSpielerSiehtSeineEigeneZeile) {
     EXPECT_TRUE(e->anzahlen[0][2]->isVisible());
     EXPECT_TRUE(e->zaehler[0][2]->isVisible());
     EXPECT_FALSE(e->namen[3][2]->isVisible());
+}
+
+// The design's layout exceptions, which the every-screen test takes from the table.
+TEST(Einheitenbloecke, AusnahmenDesEntwurfs) {
+    const struct {
+        int k, i, namensbreite, zaehlerx;
+    } faelle[] = {
+        {1, 0, 1800, 2550}, {2, 0, 1800, 5520}, {2, 2, 1980, 5520},
+        {2, 7, 1800, 5520}, {3, 5, 1800, 8550}, {5, 0, 1950, 2550},
+        {5, 4, 1950, 2550}, {6, 2, 1800, 5550}, {8, 3, 1800, 11550},
+    };
+    for (const auto& f : faelle) {
+        const Einheitenblock& b = einheitenbloecke[static_cast<std::size_t>(f.k - 1)];
+        EXPECT_EQ(b.namenbreite(f.i), f.namensbreite) << f.k << "/" << f.i;
+        EXPECT_EQ(b.x + b.zaehlerabstand, f.zaehlerx) << f.k;
+    }
 }
 
 // Lowest row of light pixels inside a label's rectangle on the rendered screen: the line the

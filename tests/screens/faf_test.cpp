@@ -1,15 +1,15 @@
 // The diplomacy screen: load, tabs, clicks on map and panel, missing pictures, navigation.
-#include "feinschirm.h"
+#include "fixtures/feinschirm.h"
+#include "fixtures/spielumgebung.h"
+#include "fixtures/zweistaaten.h"
 #include "menus/diplomatie.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/bildflaeche.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
-#include "zweistaaten.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 // The trade screen: its window, the list of existing states, the buttons and accelerators.
+#include "fixtures/einspieler.h"
+#include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
-#include "spielumgebung.h"
 #include "turn/fzz.h"
 
 #include <QLabel>
@@ -17,14 +18,7 @@ struct Handelsschirm : Spielumgebung {
     fag* f = nullptr;
     void spiel(int land, const char* staatsname) {
         tabellenaufbau(m);
-        m.spieleranzahl = 1;
-        m.regentennamen(1) = "Mustermann";
-        m.landnamen(1) = QString::fromUtf8(staatsname);
-        m.regierungsform(1) = 2;
-        m.spielerfarbe(1) = 12;
-        m.spielerstaat(1) = static_cast<Byte>(land);
-        m.laendernamen(land) = QString::fromUtf8(staatsname);
-        m.aktspieler = 1;
+        fixtur::einSpieler(m, land, {.land = QString::fromUtf8(staatsname), .farbe = 12});
     }
     void zeigen() {
         f = &b->zeigen<fag>();

@@ -1,5 +1,6 @@
-// The screens as windows: where they are placed, closing them through the window manager,
-// their least size, and the turn dialog that leaves the map usable while it is open.
+// The screens as windows, at ratio 1 and 2: where they are placed, closing them through the
+// window manager, their least size, and the turn dialog that leaves the map usable while it is
+// open.
 
 #include "fensterfaelle.h"
 #include "platform/bildflaeche.h"
@@ -7,6 +8,7 @@
 #include "platform/steuerelemente.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,6 +56,19 @@ TEST_P(Fenster, SchliessenLaesstNieOhneFensterZurueck) {
         EXPECT_TRUE(f.isVisible()); // until the program has ended
     }
     EXPECT_TRUE(einSchirmSichtbar());
+}
+
+// Every screen's top-left corner, with its title line and first controls, on the desktop. At
+// ratio 2 the offscreen desktop of 800 x 600 pixels is 400 x 300 wide, smaller than the
+// screens, where centring would place that corner beyond its top-left edge.
+TEST_P(Fenster, ObenLinksAufDemDesktop) {
+    Formular& f = GetParam().oeffnen(*b);
+    const QRect desktop = f.screen()->availableGeometry();
+    if (qApp->devicePixelRatio() == 2) {
+        ASSERT_LT(desktop.width(), 800);
+    }
+    EXPECT_TRUE(desktop.contains(f.frameGeometry().topLeft()))
+        << f.frameGeometry().topLeft().x() << "," << f.frameGeometry().topLeft().y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Schirme, Fenster, ::testing::ValuesIn(jederSchirm()), fensterfallname);

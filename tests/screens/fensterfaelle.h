@@ -2,6 +2,7 @@
 // Every screen of the game as its own window, opened on a generated world with one player:
 // what a close through the window manager does to it, and where it is placed.
 
+#include "fixtures/strategiekarte.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -9,7 +10,6 @@
 #include "setup/fab.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
-#include "strategiekarte.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
 #include "worldmap/fad.h"

@@ -1,6 +1,7 @@
 // The strategic map on a generated world: the load, "map.jpg", the view driven by pointer
 // moves and timer ticks, the minimap, the drag outline and the command bar.
 
+#include "fixtures/strategiekarte.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -9,7 +10,6 @@
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "state/texte.h"
-#include "strategiekarte.h"
 #include "strategy/haupt.h"
 #include "strategy/kacheln.h"
 #include "turn/fzz.h"

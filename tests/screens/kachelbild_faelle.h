@@ -3,9 +3,9 @@
 // is the tile painted for that scale, pixel for pixel, while the world pictures and "map.jpg"
 // keep the design's size; a minimap click between pixels counts for the pixel it lies in.
 
-#include "feinschirm.h"
+#include "fixtures/feinschirm.h"
+#include "fixtures/strategiekarte.h"
 #include "platform/scharfbild.h"
-#include "strategiekarte.h"
 #include "strategy/kacheln.h"
 
 #include <QFrame>

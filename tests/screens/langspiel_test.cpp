@@ -2,15 +2,15 @@
 // turn with research targets chosen as they become free. After every turn the science screen's
 // lists and labels agree with the game state, and resident memory stays flat.
 
+#include "fixtures/spielzuege.h"
+#include "fixtures/wissenschaftsmodell.h"
 #include "menus/fah.h"
 #include "platform/aufdownwahl.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
-#include "spielzuege.h"
 #include "state/texte.h"
 #include "turn/forschung.h"
-#include "wissenschaftsmodell.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,17 +71,12 @@ const Spieler spieler[] = {
 
 struct Langspiel : Spielzuege {
     QTemporaryDir arbeitsordner; // "map.jpg" lands here
-    QString vorher = QDir::currentPath();
     std::mt19937 wahl{4711};
     int erfindungen = 0;
 
     void SetUp() override {
         Spielzuege::SetUp();
         QDir::setCurrent(arbeitsordner.path());
-    }
-    void TearDown() override {
-        Spielzuege::TearDown();
-        QDir::setCurrent(vorher);
     }
     void einrichten();
     void forschungWaehlen();

@@ -15,9 +15,15 @@ void meldungenOhneRaise(QtMsgType typ, const QMessageLogContext& ort, const QStr
 }
 } // namespace
 
+// CTest runs some programs once more at another ratio, set in QT_SCALE_FACTOR; each program
+// checks that its screens really are created at the ratio asked for.
+TEST(Skala, LaeuftImVerlangtenMass) {
+    EXPECT_EQ(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A test file may run its screens at another scale by setting this before main.
+    // Run by hand, a program shows its screens at ratio 1 unless asked otherwise.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));

@@ -2,11 +2,11 @@
 // player, as quick double clicks on a busy machine deliver them: they must do nothing, and
 // the player number stays in range.
 
+#include "fixtures/spielumgebung.h"
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
 #include "strategy/haupt.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"

@@ -2,6 +2,7 @@
 // chosen on the map, the purchase, the strategic map looked around by pointer and minimap, and
 // then every turn screen; research chosen and turns ended until a first invention.
 
+#include "fixtures/spielzuege.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -10,7 +11,6 @@
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
-#include "spielzuege.h"
 #include "strategy/haupt.h"
 #include "strategy/kacheln.h"
 
@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <gtest/gtest-spi.h>
+#include <string>
 
 using namespace tessaron;
 
@@ -154,6 +156,33 @@ TEST_F(Spielablauf, AlleZugbildschirme) {
     weiter<fzz>(d, "Command8");
     EXPECT_EQ(m.aktspieler, 3); // the research step leaves it one past the last player
     EXPECT_TRUE(meldungen.empty());
+}
+
+// A button the screen lacks fails the step; the game is not walked on without it.
+TEST_F(Spielablauf, FehlenderKnopfIstEinFehler) {
+    faa& titel = b->zeigen<faa>();
+    ::testing::TestPartResultArray fehler;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter abfangen(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fehler);
+        weiter<fab>(titel, "Command99");
+    }
+    ASSERT_GT(fehler.size(), 0);
+    EXPECT_TRUE(fehler.GetTestPartResult(0).failed());
+    EXPECT_NE(std::string(fehler.GetTestPartResult(0).message()).find("Command99"),
+              std::string::npos);
+    EXPECT_FALSE(sichtbar<fab>());
+    EXPECT_TRUE(titel.isVisible());
+}
+
+// A test that moves the working directory and stops early leaves it for the next one as found.
+TEST_F(Spielablauf, ArbeitsordnerNachDemTestZurueck) {
+    const QString vorher = QDir::currentPath();
+    QTemporaryDir woanders;
+    QDir::setCurrent(woanders.path());
+    TearDown();
+    EXPECT_EQ(QDir::currentPath().toStdString(), vorher.toStdString());
+    SetUp();
 }
 
 // Research: Kavallerie (800 points) as the target, then four ends of turn.

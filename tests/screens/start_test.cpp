@@ -1,7 +1,7 @@
+#include "fixtures/spielumgebung.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fac.h"
-#include "spielumgebung.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,12 +2,12 @@
 // Title screen art, pressed picture buttons and the keyboard, checked at whatever scale the
 // including executable runs: the shown pixels must be the art painted for that scale.
 
-#include "feinschirm.h"
+#include "fixtures/feinschirm.h"
+#include "fixtures/spielumgebung.h"
 #include "platform/bildknopf.h"
 #include "platform/scharfbild.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
-#include "spielumgebung.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,6 +1,3 @@
-// The title screen's art and buttons at a device pixel ratio of 1.
+// The title screen's art and buttons at the device pixel ratio the test runner asks for: 1,
+// and 2.
 #include "titelbild_faelle.h"
-
-TEST(Skala, LaeuftEinfach) {
-    EXPECT_EQ(tessaron::skala(), 1);
-}

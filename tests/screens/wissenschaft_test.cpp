@@ -1,9 +1,9 @@
 // The science screen and the end of turn, driven as a player would.
 
+#include "fixtures/spielumgebung.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
-#include "spielumgebung.h"
 #include "state/texte.h"
 #include "strategy/haupt.h"
 #include "turn/forschung.h"

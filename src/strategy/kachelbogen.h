@@ -1,0 +1,24 @@
+#pragma once
+// The tile sheet's grid and numbering. The build's painter draws the sheet by these numbers
+// and the strategic map picks its tiles by them, so the two cannot drift apart. The painter
+// links no game library: everything here is constexpr.
+
+#include "state/sechseckgitter.h"
+
+namespace tessaron {
+
+constexpr int kachel = strategiemass.groesse;     // pixels per cell on the strategic map
+constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid
+constexpr int leerkachel = 100;
+
+// Top row: tile 0 open water, then the coast tiles by their neighbour masks. Bottom row: four
+// tiles for each climate class 3..9, in this order.
+struct Landkachel {
+    static constexpr int offen = 0, wald = 1, berg = 2, huegel = 3;
+};
+constexpr int ersteKlasse = 3, letzteKlasse = 9;
+constexpr int landkachel(int klasse, int art) {
+    return bogenspalten + 4 * (klasse - ersteKlasse) + art;
+}
+
+} // namespace tessaron
