@@ -1,8 +1,9 @@
 // The strategic map's memory made ready ahead: the map comes out the same however far the
 // preparation got, and the purchase screen gets it done while the player buys.
+#include "fixtures/einspieler.h"
+#include "fixtures/spielumgebung.h"
+#include "fixtures/strategiekarte.h"
 #include "setup/fae.h"
-#include "spielumgebung.h"
-#include "strategiekarte.h"
 #include "strategy/kacheln.h"
 #include "strategy/weltvorrat.h"
 
@@ -60,12 +61,8 @@ TEST_F(Strategiekarte, KarteGleichObVorbereitetOderNicht) {
 
 TEST_F(Spielumgebung, KaufschirmBereitetDieKarteVor) {
     tabellenaufbau(m);
-    m.spieleranzahl = 1;
+    fixtur::einSpieler(m, 40);
     m.staatskasse(1) = 150;
-    m.regentennamen(1) = "Regent";
-    m.landnamen(1) = "Staat";
-    m.spielerfarbe(1) = 3;
-    m.regierungsform(1) = 1;
     fae& e = b->zeigen<fae>();
     EXPECT_TRUE(QTest::qWaitFor([] { return weltvorrat().fertig(); }, 10000));
     e.hide(); // the map's memory stays ready for the click
