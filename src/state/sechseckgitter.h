@@ -51,6 +51,12 @@ constexpr Zelle nachbar(Zelle z, Gitterrichtung d) {
     return {u ? z.x : z.x + 1, z.y + 1};
 }
 
+constexpr bool benachbart(Zelle a, Zelle b) {
+    for (Gitterrichtung d : gitterrichtungen)
+        if (nachbar(a, d) == b) return true;
+    return false;
+}
+
 // Columns 1..kartenbreite, rows 1..kartenhoehe.
 constexpr bool imGitter(Zelle z) {
     return z.x >= 1 && z.x <= kartenbreite && z.y >= 1 && z.y <= kartenhoehe;

@@ -29,12 +29,6 @@ int zellenVon(const Module1& m, int p) {
     return n;
 }
 
-bool sindNachbarn(Zelle a, Zelle b) {
-    for (Gitterrichtung d : gitterrichtungen)
-        if (nachbar(a, d) == b) return true;
-    return false;
-}
-
 } // namespace
 
 TEST(Blocktest, VariantenUndVersatz) {
@@ -125,7 +119,7 @@ TEST(Laenderphase, VollstaendigeWanderungWirdFortgesetzt) {
         a.gen.zustand.countdown = 10;
         while (!a.gen.versuch(2)) ASSERT_EQ(a.gen.zustand.countdown, 10);
         EXPECT_EQ(a.gen.zustand.countdown, 9);
-        EXPECT_TRUE(sindNachbarn(letzte, {a.m->stapelx(0), a.m->stapely(0)}));
+        EXPECT_TRUE(benachbart(letzte, {a.m->stapelx(0), a.m->stapely(0)}));
     }
 }
 

@@ -19,12 +19,6 @@ struct Mass {
 const Mass masse[] = {
     {"Weltkarte", kartenbildmass}, {"Politkarte", politmass}, {"Strategiekarte", strategiemass}};
 
-bool istNachbar(Zelle a, Zelle b) {
-    for (Gitterrichtung d : gitterrichtungen)
-        if (nachbar(a, d) == b) return true;
-    return false;
-}
-
 } // namespace
 
 TEST(Nachbarn, VersetzteZeilen) {
@@ -149,7 +143,7 @@ TEST(Gitter, AngrenzendeBloeckeSindNachbarn) {
                 for (int i = 0; i < g; ++i) {
                     const auto u = zelleUnterPixel(m.mass, links + i, oben + g);
                     if (!u) continue;
-                    ASSERT_TRUE(istNachbar(z, *u)) << x << "," << y << " +" << i;
+                    ASSERT_TRUE(benachbart(z, *u)) << x << "," << y << " +" << i;
                     if (darunter.empty() || darunter.back() != *u) darunter.push_back(*u);
                 }
                 if (x > 1) {
