@@ -25,7 +25,6 @@
 namespace tessaron {
 
 namespace {
-const QColor kartenblau(0, 0, 128); // &H00800000&
 const QColor knopfflaeche(212, 208, 200);
 constexpr int minimaprand = 2; // the minimap's sunken border, in pixels
 
@@ -55,7 +54,7 @@ void haupt::kartenfenster() {
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(Twips{150, 750, fensterbreite, fensterhoehe}.pixel());
-    farben(Frame1, kartenblau, Qt::white);
+    farben(Frame1, QColor(kartenblau), Qt::white);
     // Both pictures share one blank until the load paints the world.
     const QImage leer = weltvorrat().blankoWelt();
     Picture1 = new Bildflaeche(Frame1, leer, "Strategische Karte");

@@ -75,7 +75,7 @@ class haupt : public Formular, public Befehlsknoepfe {
     Ansicht lage;
     // What the world pictures were painted from, and the sheet to paint them again finer.
     Kachelplan plan;
-    Scharfbild feinbogen{":/bilder/kachelbogen.bmp"};
+    Scharfbild feinbogen{kachelbogendatei};
     bool ueberDatei = false;
 };
 

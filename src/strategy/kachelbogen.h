@@ -1,11 +1,16 @@
 #pragma once
 // The tile sheet's grid and numbering. The build's painter draws the sheet by these numbers
 // and the strategic map picks its tiles by them, so the two cannot drift apart. The painter
-// links no game library: everything here is constexpr.
+// links no game library: everything here lives in this header.
 
 #include "state/sechseckgitter.h"
 
+#include <QString>
+
 namespace tessaron {
+
+// The painted sheet, embedded with the other pictures.
+inline const QString kachelbogendatei = QStringLiteral(":/bilder/kachelbogen.bmp");
 
 constexpr int kachel = strategiemass.groesse;     // pixels per cell on the strategic map
 constexpr int bogenspalten = 63, bogenzeilen = 2; // the tile sheet's grid

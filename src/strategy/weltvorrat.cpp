@@ -1,5 +1,6 @@
 #include "strategy/weltvorrat.h"
 
+#include "strategy/kachelbogen.h"
 #include "strategy/kacheln.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 namespace tessaron {
 
 namespace {
-const QRgb kartenblau = qRgb(0, 0, 128);
 constexpr int zeilenProSchritt = 240; // about 3 MB, a millisecond or so
 
 QImage weltbild() {
@@ -42,7 +42,7 @@ template <class Fuellen> bool weiter(QImage& bild, int& zeilen, Fuellen fuellen)
 
 bool Weltvorrat::schritt() {
     if (bogen.isNull()) {
-        bogen = QImage(":/bilder/kachelbogen.bmp");
+        bogen = QImage(kachelbogendatei);
         return true;
     }
     if (weiter(blanko, blankoZeilen, blauFuellen)) return true;
@@ -55,7 +55,7 @@ bool Weltvorrat::fertig() const {
 
 QImage Weltvorrat::kachelbogen() {
     QImage b = std::exchange(bogen, QImage());
-    return b.isNull() ? QImage(":/bilder/kachelbogen.bmp") : b;
+    return b.isNull() ? QImage(kachelbogendatei) : b;
 }
 
 QImage Weltvorrat::blankoWelt() {

@@ -7,6 +7,9 @@
 
 namespace tessaron {
 
+// The strategic map's back colour, under and around the world pictures.
+inline constexpr QRgb kartenblau = qRgb(0, 0, 128);
+
 class Weltvorrat {
   public:
     // One small step of the preparation, short enough not to hold up the screen it runs
