@@ -24,8 +24,20 @@ class Zufall;
 class Bildschirme;
 class Formular;
 
-// Every screen by its design name. A screen class names its own id as `id`.
-enum class Schirm { faa, fab, fac, fad, fae, haupt, faf, fag, fah, fzz };
+// Every screen by its design name. A screen class names its own id as `id`; a new screen's
+// id is appended at the end.
+enum class Schirm {
+    faa,   // title
+    fab,   // number of players
+    fac,   // player specification
+    fad,   // world map
+    fae,   // unit purchase
+    haupt, // strategic map
+    faf,   // diplomacy
+    fag,   // trade
+    fah,   // science
+    fzz,   // end of turn
+};
 
 // One screen in the registry's table: how to make it, and its design name for messages.
 struct Schirmeintrag {

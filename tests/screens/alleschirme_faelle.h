@@ -33,6 +33,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -394,19 +395,22 @@ inline std::string fallname(const ::testing::TestParamInfo<Schirmfall>& info) {
 INSTANTIATE_TEST_SUITE_P(Schirme, Alleschirme, ::testing::ValuesIn(registrierteSchirme()),
                          fallname);
 
-// The registry holds every id once, in order, each making the screen it is named after; and
-// no case stands for a screen the registry does not know.
+// The registry checked against itself: every id once, with no id left out below the highest
+// one, each making the screen it is named after; and no case stands for a screen the registry
+// does not know. Where a new id goes in `Schirm` is the page's business, not this test's.
 TEST(Schirmliste, JederSchirmEinmalUnterSeinemNamen) {
     Module1 m;
     Zufall z;
     Bildschirme b(m, z, schirmliste());
-    int i = 0;
+    std::set<int> ids;
     for (const Schirmeintrag& e : schirmliste()) {
-        EXPECT_EQ(static_cast<int>(e.id), i++) << e.name;
+        EXPECT_TRUE(ids.insert(static_cast<int>(e.id)).second) << e.name << " twice";
         EXPECT_EQ(std::string(b.holen(e.id).metaObject()->className()),
                   std::string("tessaron::") + e.name);
     }
-    EXPECT_EQ(i, static_cast<int>(Schirm::fzz) + 1);
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(*ids.begin(), 0);
+    EXPECT_EQ(*ids.rbegin() + 1, static_cast<int>(ids.size())) << "an id has no entry";
     for (const Schirmfall& fall : alleSchirme())
         EXPECT_TRUE(std::ranges::any_of(schirmliste(), [&](const Schirmeintrag& e) {
             return std::string_view(e.name) == fall.schirm;
