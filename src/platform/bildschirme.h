@@ -128,6 +128,12 @@ class Bildschirme {
     template <class T> bool vorhanden() const { return vorhanden(T::id); }
     template <class T> void entladen() { entladen(T::id); }
 
+    // A screen by id, seen through what it offers the other screens: an interface declared
+    // in core beside the rule it serves, so no screen includes another's header.
+    template <class Schnittstelle> Schnittstelle& als(Schirm s) {
+        return dynamic_cast<Schnittstelle&>(holen(s));
+    }
+
   private:
     void verwerfen(Formular* f);
     std::span<const Schirmeintrag> schirme;
