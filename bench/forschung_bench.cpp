@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 #include "turn/forschung.h"
+#include "turn/zugende.h"
 
 #include <benchmark/benchmark.h>
 

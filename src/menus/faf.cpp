@@ -9,7 +9,7 @@
 #include "platform/titel.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
-#include "turn/zugende.h"
+#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QPainter>

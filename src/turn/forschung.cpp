@@ -167,9 +167,4 @@ Anzeigeschritte forschungsschritt(Module1& m) {
     return s;
 }
 
-void zugende(Module1& m) {
-    ++m.zugnummer;
-    m.aktspieler = 1;
-}
-
 } // namespace tessaron

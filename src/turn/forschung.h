@@ -65,7 +65,4 @@ class Forschungsanzeige {
     virtual void uebernehmen(const Anzeigeschritte& schritte) = 0;
 };
 
-// The turn is over: counter raised, player 1 is served again.
-void zugende(Module1& m);
-
 } // namespace tessaron

@@ -4,6 +4,7 @@
 #include "platform/steuerelemente.h"
 #include "state/module1.h"
 #include "turn/forschung.h"
+#include "turn/zugende.h"
 
 #include <QCloseEvent>
 #include <QLabel>
