@@ -182,9 +182,13 @@ void haupt::Picture3_MouseDown(int X, int Y) {
     platzieren();
 }
 
+// Shown anew, not only raised: a tiling compositor grants a program neither raise nor
+// activation of a window already on the desktop, but puts a newly shown one on top.
 bool haupt::dialogVorholen() {
     if (!bildschirme.vorhanden(Schirm::fzz)) return false;
-    bildschirme.zeigen(Schirm::fzz);
+    Formular& dialog = bildschirme.holen(Schirm::fzz);
+    if (dialog.isVisible()) dialog.hide();
+    dialog.anzeigen();
     return true;
 }
 
@@ -212,7 +216,7 @@ void haupt::Command7_Click() {
 
 // Loads the dialog once; while it is open this only brings it back to the front.
 void haupt::Command8_Click() {
-    bildschirme.zeigen(Schirm::fzz);
+    if (!dialogVorholen()) bildschirme.zeigen(Schirm::fzz);
 }
 
 void haupt::schliessen() {

@@ -190,6 +190,28 @@ TEST_F(OffenerZug, DoppelklickDurchDenSchliessendenDialog) {
     EXPECT_TRUE(sichtbar<fzz>());
 }
 
+// Asked for again while open, the dialog is shown anew, which puts it on top even where the
+// compositor refuses to raise a window already shown.
+TEST_F(OffenerZug, ErneutVerlangterDialogWirdNeuGezeigt) {
+    fzz& d = schirm<fzz>();
+    struct Zaehler : QObject {
+        int gezeigt = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            gezeigt += e->type() == QEvent::Show;
+            return false;
+        }
+    } zaehler;
+    d.installEventFilter(&zaehler);
+    for (QPushButton* k : {h->Command8, h->Command1}) {
+        const int vorher = zaehler.gezeigt;
+        QTest::mouseClick(k, Qt::LeftButton);
+        EXPECT_EQ(zaehler.gezeigt, vorher + 1) << k->objectName().toStdString();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.windowHandle()->transientParent(), fenster());
+    }
+    d.removeEventFilter(&zaehler);
+}
+
 // Opened where the map is hidden, the dialog stands alone and leads to the map.
 TEST_F(Strategiekarte, DialogVomMenueStehtAllein) {
     laden();
