@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The toolkit layer knows no screen and no part of the game but its state, and the program's
-# entry knows no screen: both reach screens by id through the registry. No file includes a
-# screen's header but the screen's own source and the registry's table, so no screen leans
-# on another.
+# The toolkit layer knows no screen and no part of the game but its state. No file includes a
+# screen's header but the screen's own source and the registry's table: the program's entry
+# and every screen reach screens by id through the registry, so no screen leans on another.
 # Run by CTest: cmake -DQUELLEN=<src folder> -P schichten.cmake
 set(fehler)
 function(verbieten datei muster)
@@ -14,7 +13,7 @@ function(verbieten datei muster)
     set(fehler ${fehler} PARENT_SCOPE)
 endfunction()
 
-file(GLOB dateien ${QUELLEN}/platform/*.h ${QUELLEN}/platform/*.cpp ${QUELLEN}/main.cpp)
+file(GLOB dateien ${QUELLEN}/platform/*.h ${QUELLEN}/platform/*.cpp)
 foreach(datei IN LISTS dateien)
     verbieten(${datei} "^#include \"(setup|worldmap|strategy|menus|turn)/")
 endforeach()

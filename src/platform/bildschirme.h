@@ -5,6 +5,7 @@
 // class stands behind an id is told once, by the table the registry is given.
 
 #include "platform/meldung.h"
+#include "state/dateiorte.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,8 @@ namespace tessaron {
 
 struct Module1;
 class Zufall;
+// The strategic map's store, prepared by one screen for another; only named here.
+class Weltvorrat;
 class Bildschirme;
 class Formular;
 
@@ -117,12 +120,18 @@ class Eingabewaechter : public QObject {
 class Bildschirme {
   public:
     // schirme: one entry for every screen that may be shown.
-    Bildschirme(Module1& m, Zufall& z, std::span<const Schirmeintrag> schirme);
+    // The game's state, random numbers and the strategic map's store are the caller's, handed
+    // to every screen, so a test gives each game its own.
+    Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat, std::span<const Schirmeintrag> schirme);
     ~Bildschirme();
     Bildschirme(const Bildschirme&) = delete;
     Bildschirme& operator=(const Bildschirme&) = delete;
     Module1& m;
     Zufall& zufall;
+    Weltvorrat& weltvorrat;
+    // Where the game reads its pictures and writes its map file; the program sets them at its
+    // start, a test where it likes.
+    Dateiorte orte = imArbeitsordner();
     Meldungsfunktion meldung;
     // Ends the program at once, nothing asked and nothing stored; tests record it instead.
     std::function<void()> beenden;

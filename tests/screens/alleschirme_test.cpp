@@ -406,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(Schirme, Alleschirme, ::testing::ValuesIn(registrierteS
 TEST(Schirmliste, JederSchirmEinmalUnterSeinemNamen) {
     Module1 m;
     Zufall z;
-    Bildschirme b(m, z, schirmliste());
+    Weltvorrat v;
+    Bildschirme b(m, z, v, schirmliste());
     std::set<int> ids;
     for (const Schirmeintrag& e : schirmliste()) {
         EXPECT_TRUE(ids.insert(static_cast<int>(e.id)).second) << e.name << " twice";

@@ -178,7 +178,7 @@ TEST_F(Spielablauf, FehlenderKnopfIstEinFehler) {
 
 // A test that moves the working directory and stops early leaves it for the next one as found.
 TEST_F(Spielablauf, ArbeitsordnerNachDemTestZurueck) {
-    const QString vorher = QDir::currentPath();
+    const QString vorher = startordner; // where the test found it, before its own folder
     QTemporaryDir woanders;
     QDir::setCurrent(woanders.path());
     TearDown();
