@@ -63,6 +63,8 @@ void fac::auswahlfelder() {
     farbe = label(this, "farbe", {6375, 3750, 2700, 450}, "Blau",
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
     VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1, "Farbe");
+    wahlBeschriften(VScroll1, LblRegierungsform, regie);
+    wahlBeschriften(VScroll2, LblFarbe, farbe);
     connect(VScroll1, &AufDownWahl::Change, this, &fac::VScroll1_Change);
     connect(VScroll2, &AufDownWahl::Change, this, &fac::VScroll2_Change);
 }

@@ -97,6 +97,7 @@ void fae::kategorieAnlegen(int k) {
         const int x = kat.x + kat.zaehlerabstand;
         AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0,
                                  QString::fromUtf8(kat.typen[u(i)]));
+        wahlBeschriften(w, namen[u(k - 1)].back(), anzahlen[u(k - 1)].back());
         connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
         zaehler[u(k - 1)].push_back(w);
     }
