@@ -119,6 +119,9 @@ void fac::Command1_Click() {
         m.aktspieler = static_cast<Integer>(p + 1);
         naechsterSpieler(p + 1);
         eingabeVerwerfen();
+        // The next player starts at the ruler's name; a screen reader reads it out, so a
+        // player who cannot see the heading learns the screen has passed on.
+        spielername->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

@@ -103,6 +103,17 @@ void fae::kategorieAnlegen(int k) {
     }
 }
 
+// The next player starts at the first counter the player sees; a screen reader reads it out
+// with its unit, so a player who cannot see the title line learns the screen has passed on.
+void fae::ersterZaehlerFokus() {
+    for (const auto& kategorie : zaehler)
+        for (AufDownWahl* w : kategorie)
+            if (w->isVisibleTo(this)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+}
+
 Einheitenzaehler fae::zaehlerstaende() const {
     Einheitenzaehler z;
     for (std::size_t k = 0; k < kategorienzahl; ++k)
@@ -160,6 +171,7 @@ void fae::Command1_Click() {
         beschriftung();
         titelzeile(Label57, m, m.aktspieler);
         eingabeVerwerfen();
+        ersterZaehlerFokus();
         return;
     }
     hide();

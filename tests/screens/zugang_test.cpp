@@ -444,3 +444,68 @@ TEST_F(Wahlzugang, KaufzaehlerSagtSeineAnzahl) {
 }
 
 } // namespace
+
+namespace {
+
+struct Uebergabe : Schirmzugang {
+    // Presses the focused hand-over button with the space bar, as a keyboard player does.
+    static void mitLeertaste(QPushButton* knopf) {
+        knopf->setFocus();
+        ASSERT_TRUE(knopf->hasFocus());
+        QTest::keyClick(knopf, Qt::Key_Space);
+    }
+};
+
+// After the hand-over the next player's ruler name has the focus: a screen reader reads the
+// field, and the button that passed on is out of a repeated key's way.
+TEST_F(Uebergabe, SpezifikationBeginntBeimNamenDesNaechsten) {
+    fac& s = spezifikation(3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    for (int p = 1; p <= 2; ++p) {
+        m.spielerstaat(p) = static_cast<Byte>(p + 3);
+        s.spielername->setText("Regent" + QString::number(p));
+        s.spielerland->setText("Staat" + QString::number(p));
+        s.VScroll2->setValue(p + 1);
+        mitLeertaste(s.Command1);
+        ASSERT_EQ(m.aktspieler, p + 1);
+        EXPECT_EQ(QApplication::focusWidget(), s.spielername) << p;
+    }
+}
+
+TEST_F(Uebergabe, KaufBeginntBeimErstenSichtbarenZaehler) {
+    m.spieleranzahl = 2;
+    for (int p = 1; p <= 2; ++p) {
+        m.staatskasse(p) = 150;
+        m.regentennamen(p) = "Regent" + QString::number(p);
+        m.landnamen(p) = "Staat" + QString::number(p);
+        m.spielerfarbe(p) = static_cast<Integer>(p + 1);
+        m.regierungsform(p) = 1;
+    }
+    fae& e = b->zeigen<fae>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    mitLeertaste(e.Command1);
+    ASSERT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(QApplication::focusWidget(), e.zaehler[0][0]);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+        "Miliz");
+}
+
+} // namespace
+
+namespace {
+
+// The title screen has no text saying what to do; its description tells a screen reader's
+// user, and the key it names does lead on.
+TEST_F(Schirmzugang, TitelSagtWasZuTunIst) {
+    Formular& titel = b->zeigen(Schirm::faa);
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(&titel);
+    EXPECT_EQ(z->text(QAccessible::Name), "Tessaron - The Game");
+    EXPECT_EQ(z->text(QAccessible::Description),
+              QString::fromUtf8("Drücken Sie eine beliebige Taste, um das Spiel zu beginnen."));
+    QTest::keyClick(&titel, Qt::Key_F5);
+    EXPECT_FALSE(titel.isVisible());
+    EXPECT_TRUE(b->holen(Schirm::fab).isVisible());
+}
+
+} // namespace
