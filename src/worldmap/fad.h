@@ -4,6 +4,7 @@
 
 #include "platform/bildschirme.h"
 #include "state/sechseckgitter.h"
+#include "worldmap/kartenwahl.h"
 
 #include <functional>
 
@@ -16,7 +17,7 @@ namespace tessaron {
 
 class Bildflaeche;
 
-class fad : public Formular {
+class fad : public Formular, public Spielerkarte {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fad;
@@ -31,9 +32,8 @@ class fad : public Formular {
     void Command2_Click();
     void Command1_Click();
     void Form_MouseDown(int X, int Y);
-    // The setup screen's drawing on this map: frame and land on the first visit, the
-    // current player's pick in the player's colour on every visit.
-    void spielerkarteZeichnen();
+    // The setup screen's drawing on this map.
+    void spielerkarteZeichnen() override;
     bool erzeugtGerade() const { return laeuft; }
     // The cell the keyboard marker stands on: the arrow keys move it while the map has the
     // focus, Return or Space click it. A screen reader reads the map's description, the
