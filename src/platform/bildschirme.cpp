@@ -40,8 +40,9 @@ void Formular::anzeigen() {
     activateWindow();
 }
 
-void Formular::eingabeVerwerfen() {
-    uebergabedruck = letzterDruck;
+void Formular::eingabeVerwerfen(const Formular& ausloeser) {
+    uebergabedruck = ausloeser.letzterDruck;
+    uebergabetaste = ausloeser.letzteTaste;
     gesperrt = true;
     QCoreApplication::processEvents();
     gesperrt = false;
@@ -49,14 +50,57 @@ void Formular::eingabeVerwerfen() {
 
 bool Formular::verwirft(const QEvent& e) {
     if (gesperrt) return true;
-    const auto typ = e.type();
-    if (typ == QEvent::MouseButtonRelease) return std::exchange(druckVerworfen, false);
-    if (typ != QEvent::MouseButtonPress && typ != QEvent::MouseButtonDblClick) return false;
-    const ulong zeit = static_cast<const QMouseEvent&>(e).timestamp();
+    switch (e.type()) {
+    case QEvent::MouseButtonRelease:
+        return std::exchange(druckVerworfen, false);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return mausVerwirft(static_cast<const QMouseEvent&>(e));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return tasteVerwirft(static_cast<const QKeyEvent&>(e));
+    default:
+        return false;
+    }
+}
+
+bool Formular::nachUebergabe(ulong zeit) const {
     const auto doppelklick =
         static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    druckVerworfen = uebergabedruck && zeit - *uebergabedruck < doppelklick;
+    return uebergabedruck && zeit - *uebergabedruck < doppelklick;
+}
+
+bool Formular::mausVerwirft(const QMouseEvent& e) {
+    const ulong zeit = e.timestamp();
+    druckVerworfen = nachUebergabe(zeit);
     if (druckVerworfen) return true;
+    uebergabedruck.reset();
+    letzterDruck = zeit;
+    letzteTaste = 0;
+    return false;
+}
+
+// The keys that press a focused or default button. A key held through the hand-over repeats
+// for nothing however long it is held; a key event without a time (made by a program, not
+// the window system) cannot be told from a deliberate press and counts as one.
+bool Formular::tasteVerwirft(const QKeyEvent& e) {
+    const int taste = e.key();
+    if (e.type() == QEvent::KeyRelease) {
+        if (taste != verworfeneTaste) return false;
+        if (!e.isAutoRepeat()) verworfeneTaste = 0;
+        return true;
+    }
+    const bool aktiviert = taste == Qt::Key_Space || taste == Qt::Key_Return ||
+                           taste == Qt::Key_Enter || e.isAutoRepeat();
+    const ulong zeit = e.timestamp();
+    const bool gehalten = e.isAutoRepeat() && uebergabedruck && taste == uebergabetaste;
+    if (aktiviert && (gehalten || (zeit != 0 && nachUebergabe(zeit)))) {
+        verworfeneTaste = taste;
+        return true;
+    }
+    if (e.isAutoRepeat()) return false;
+    letzteTaste = taste;
+    if (zeit == 0) return false;
     uebergabedruck.reset();
     letzterDruck = zeit;
     return false;

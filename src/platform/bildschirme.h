@@ -15,6 +15,8 @@
 #include <span>
 #include <vector>
 
+class QKeyEvent;
+class QMouseEvent;
 class QPushButton;
 
 namespace tessaron {
@@ -42,8 +44,13 @@ class Formular : public QWidget {
     void anzeigen();
     bool geladen() const { return istGeladen; }
     // Whether input to this screen belongs to the player before its last hand-over: input
-    // that was waiting then, or the rest of a double click begun on the hand-over's button.
+    // that was waiting then, the rest of a double click begun on the hand-over's button, or
+    // the second stroke or the auto-repeat of the key that made it.
     bool verwirft(const QEvent& e);
+    // This screen now follows the one whose press made the hand-over (itself, or a window
+    // that closed above it): input still waiting is dropped here, and so is a second press
+    // within the double-click interval of that one.
+    void eingabeVerwerfen(const Formular& ausloeser);
 
   protected:
     virtual void Form_Load() {}
@@ -53,7 +60,7 @@ class Formular : public QWidget {
     void warnung(const QString& titel, const QString& text);
     // The screen now serves the next player: input still waiting was made for the one before,
     // so it is delivered here and dropped, and so is a double click's second press.
-    void eingabeVerwerfen();
+    void eingabeVerwerfen() { eingabeVerwerfen(*this); }
     // A close through the window manager (Alt+F4, a close box the design does not have): what
     // the screen does instead of vanishing. Setup screens end the program.
     virtual void schliessen();
@@ -68,11 +75,17 @@ class Formular : public QWidget {
     // Tab runs through the controls in the design's order, which is the order the screen
     // built them in, whatever was reparented or shown since.
     void tabfolgeSetzen();
+    bool mausVerwirft(const QMouseEvent& e);
+    bool tasteVerwirft(const QKeyEvent& e);
+    bool nachUebergabe(ulong zeit) const;
     bool istGeladen = false;
     bool gesperrt = false;
     std::optional<ulong> uebergabedruck; // the press whose click passed to the next player
+    int uebergabetaste = 0;              // its key, 0 for a mouse button
     ulong letzterDruck = 0;
+    int letzteTaste = 0;
     bool druckVerworfen = false;
+    int verworfeneTaste = 0; // whose release goes with a dropped press
     QPushButton* standardknopf = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -17,11 +18,19 @@ void maximiertMitTitelleiste(QWidget& w) {
 
 void dialogMitTitelleiste(QWidget& w) {
     const QSize groesse = w.size();
-    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog, since only a dialog is kept above the window it belongs to (its transient
+    // parent) by the window system.
+    w.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     w.setMinimumSize(0, 0);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.resize(groesse);
+}
+
+void daruebergehalten(QWidget& dialog, QWidget* eigner) {
+    QWindow* fenster = dialog.windowHandle();
+    if (!fenster) return;
+    fenster->setTransientParent(eigner && eigner->isVisible() ? eigner->windowHandle() : nullptr);
 }
 
 QPoint fensterplatz(const QRect& desktop, const QSize& groesse) {

@@ -13,6 +13,9 @@ namespace tessaron {
 void maximiertMitTitelleiste(QWidget& w);
 // A small dialog window: title bar with close and maximise boxes, no minimise box, resizable.
 void dialogMitTitelleiste(QWidget& w);
+// Keeps the dialog above its owner's window, not modal, while the owner is on the desktop;
+// with the owner hidden (or none) the dialog stands alone. Call it as the dialog is shown.
+void daruebergehalten(QWidget& dialog, QWidget* eigner);
 
 // Where a window of the given size goes: centred on the desktop, but never with its top-left
 // corner above or left of it, so on a small desktop the title and the first controls stay

@@ -7,6 +7,11 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+
 namespace tessaron {
 
 namespace {
@@ -19,6 +24,19 @@ Dateiorte& aktuelleOrte() {
     return orte;
 }
 
+// The bytes a bitmap's pixels take, from its header; none when the header cannot describe
+// a picture: no width or height, a bit depth the format lacks, or more bytes than a file
+// can hold. A negative height means the rows run top-down, and is as long as a positive one.
+std::optional<quint64> bitmapPixelbytes(qint32 breite, qint32 hoehe, quint16 bits) {
+    constexpr std::array gueltig{1, 4, 8, 16, 24, 32};
+    if (breite <= 0 || hoehe == 0 || hoehe == std::numeric_limits<qint32>::min()) return {};
+    if (std::ranges::find(gueltig, bits) == gueltig.end()) return {};
+    const quint64 zeile = (quint64(breite) * bits + 31) / 32 * 4; // below 2^37
+    const quint64 zeilen = quint64(hoehe < 0 ? -qint64(hoehe) : qint64(hoehe));
+    if (zeile > quint64(std::numeric_limits<qint64>::max()) / zeilen) return {};
+    return zeile * zeilen;
+}
+
 // Bitmaps are the pictures the game reads from files; the decoder paints a truncated one
 // half and shifted instead of refusing it, so its length is checked against its header.
 bool bitmapLangGenug(QFile& datei) {
@@ -26,12 +44,14 @@ bool bitmapLangGenug(QFile& datei) {
     if (!kopf.startsWith("BM")) return true; // not a bitmap: left to the decoder
     if (kopf.size() < 34) return false;
     auto u32 = [&](int ort) { return qFromLittleEndian<quint32>(kopf.constData() + ort); };
-    const qint64 breite = qint32(u32(18)), hoehe = qint32(u32(22));
-    const int bits = qFromLittleEndian<quint16>(kopf.constData() + 28);
     const quint32 kompression = u32(30);
     if (kompression != 0 && kompression != 3) return true; // run-length: no fixed length
-    const qint64 zeile = (breite * bits + 31) / 32 * 4;
-    return datei.size() >= qint64(u32(10)) + zeile * qAbs(hoehe);
+    const auto pixel = bitmapPixelbytes(qint32(u32(18)), qint32(u32(22)),
+                                        qFromLittleEndian<quint16>(kopf.constData() + 28));
+    if (!pixel) return false;
+    const quint64 anfang = u32(10);
+    return *pixel <= quint64(std::numeric_limits<qint64>::max()) - anfang &&
+           quint64(datei.size()) >= anfang + *pixel;
 }
 
 } // namespace

@@ -35,8 +35,20 @@ void fzz::Command1_Click() {
     if (beendet) return;
     beendet = true;
     zugende(m);
-    bildschirme.zeigen(Schirm::haupt);
+    Formular& karte = bildschirme.zeigen(Schirm::haupt);
     bildschirme.entladen<fzz>();
+    // The map's "Zug beenden" may lie under the button: a double click must not end the
+    // next turn too.
+    karte.eingabeVerwerfen(*this);
+}
+
+// Above the map wherever it shows, so a click on the map cannot bury it; opened from a
+// screen that hid the map, it shows alone.
+void fzz::showEvent(QShowEvent* e) {
+    Formular* karte =
+        bildschirme.vorhanden(Schirm::haupt) ? &bildschirme.holen(Schirm::haupt) : nullptr;
+    daruebergehalten(*this, karte);
+    Formular::showEvent(e);
 }
 
 // The close box ends the turn like the button, so a screen of the game stays visible and

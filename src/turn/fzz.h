@@ -22,6 +22,7 @@ class fzz : public Formular {
   protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     bool beendet = false;

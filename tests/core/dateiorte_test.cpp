@@ -4,10 +4,12 @@
 #include "state/dateiorte.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace tessaron;
@@ -25,6 +27,27 @@ QByteArray bitmap() {
     puffer.open(QIODevice::WriteOnly);
     bild.save(&puffer, "BMP");
     return daten;
+}
+
+// A bitmap as the format lays it out: file header, info header, the colour masks when the
+// pixels are bit fields, then the rows, each padded to four bytes. Pixel bytes are filled in
+// only when `ganz`; otherwise the file is the headers alone, padded to 100 bytes.
+QByteArray bitmapAus(qint32 breite, qint32 hoehe, quint16 bits, quint32 kompression,
+                     bool ganz = true) {
+    const bool masken = kompression == 3;
+    const quint32 anfang = 14 + 40 + (masken ? 12 : 0);
+    const qint64 zeile = (qint64(breite) * bits + 31) / 32 * 4;
+    const qint64 pixel = ganz ? zeile * qAbs(qint64(hoehe)) : 0;
+    QByteArray d;
+    QDataStream s(&d, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("BM", 2);
+    s << quint32(anfang + pixel) << quint32(0) << anfang;
+    s << quint32(40) << breite << hoehe << quint16(1) << bits << kompression << quint32(pixel)
+      << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    if (masken) s << quint32(0xff0000) << quint32(0x00ff00) << quint32(0x0000ff);
+    for (qint64 i = 0; i < pixel; ++i) s << quint8(i * 37);
+    return ganz ? d : d.leftJustified(100, '\0');
 }
 
 void schreibe(const QString& pfad, const QByteArray& inhalt) {
@@ -72,6 +95,17 @@ TEST_F(Ordner, StartordnerMitTesGrafBleibtArbeitsordner) {
     EXPECT_EQ(orte.kartendatei, lage.startordner + "/map.jpg");
     EXPECT_EQ(orte.bildordner, QStringList{lage.startordner});
     EXPECT_FALSE(QDir(lage.datenordner).exists()); // nothing made elsewhere
+}
+
+// Only a folder of that name holds pictures: a plain file "TesGraf" (or a broken link)
+// leaves the start folder alone.
+TEST_F(Ordner, DateiNamensTesGrafMachtKeinenArbeitsordner) {
+    schreibe(lage.startordner + "/TesGraf", "kein Ordner");
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    EXPECT_EQ(orte.kartendatei, lage.datenordner + "/map.jpg");
+    EXPECT_EQ(orte.bildordner,
+              (QStringList{lage.datenordner, lage.installiert, lage.programmordner}));
+    EXPECT_EQ(inhalt(lage.startordner), QStringList{"TesGraf"});
 }
 
 TEST_F(Ordner, OhneTesGrafImDatenordnerUndNichtsImStartordner) {
@@ -155,5 +189,66 @@ TEST(Bilddatei, OrdnerPipeUndFehlendeSindKeinBild) {
          {pipe, ordner.filePath("ordner.bmp"), ordner.filePath("fehlt.bmp")}) {
         EXPECT_FALSE(ganzeBilddatei(pfad)) << pfad.toStdString();
         EXPECT_TRUE(bildLesen(pfad).isNull()) << pfad.toStdString();
+    }
+}
+
+// Headers a damaged or crafted file may carry: none may pass as whole, nor make the length
+// check overflow (the sanitizer build runs these).
+TEST(Bilddatei, UnmoeglicheKoepfeSindKeinBild) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("handelfa.bmp");
+    constexpr qint32 groesste = std::numeric_limits<qint32>::max();
+    constexpr qint32 kleinste = std::numeric_limits<qint32>::min();
+    const struct {
+        const char* fall;
+        qint32 breite, hoehe;
+        quint16 bits;
+    } faelle[] = {
+        {"riesige Breite", groesste, 1, 32},
+        {"riesige Hoehe", 1, groesste, 32},
+        {"beides riesig", groesste, groesste, 32},
+        {"beides riesig, von oben", groesste, -groesste, 32},
+        {"kleinste Hoehe", 1, kleinste, 32},
+        {"Breite null", 0, 3, 24},
+        {"Hoehe null", 5, 0, 24},
+        {"beides null", 0, 0, 24},
+        {"negative Breite", -5, 3, 24},
+        {"Farbtiefe null", 5, 3, 0},
+        {"Farbtiefe 64", 5, 3, 64},
+    };
+    for (const auto& f : faelle)
+        for (quint32 kompression : {0u, 3u}) {
+            schreibe(pfad, bitmapAus(f.breite, f.hoehe, f.bits, kompression, false));
+            EXPECT_FALSE(ganzeBilddatei(pfad)) << f.fall << ", Kompression " << kompression;
+            EXPECT_TRUE(bildLesen(pfad).isNull()) << f.fall;
+        }
+}
+
+// The layouts besides the bottom-up rows: rows stored top-down, and pixels as bit fields with
+// colour masks. Whole they are read; one byte or one row short they are damaged.
+TEST(Bilddatei, VonObenUndMitFarbmaskenGanzOderBeschaedigt) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("handelfa.bmp");
+    const struct {
+        const char* fall;
+        qint32 hoehe;
+        quint16 bits;
+        quint32 kompression;
+    } faelle[] = {
+        {"von oben, 24 Bit", -3, 24, 0},    {"von oben, 32 Bit", -3, 32, 0},
+        {"Farbmasken, 32 Bit", 3, 32, 3},   {"Farbmasken, 16 Bit", 3, 16, 3},
+        {"Farbmasken von oben", -3, 32, 3},
+    };
+    for (const auto& f : faelle) {
+        const QByteArray ganz = bitmapAus(5, f.hoehe, f.bits, f.kompression);
+        const qsizetype zeile = (5 * f.bits + 31) / 32 * 4;
+        schreibe(pfad, ganz);
+        EXPECT_TRUE(ganzeBilddatei(pfad)) << f.fall;
+        EXPECT_EQ(bildLesen(pfad).size(), QSize(5, 3)) << f.fall;
+        for (qsizetype kuerzer : {qsizetype(1), zeile}) {
+            schreibe(pfad, ganz.left(ganz.size() - kuerzer));
+            EXPECT_FALSE(ganzeBilddatei(pfad)) << f.fall << ", " << kuerzer << " Bytes kuerzer";
+            EXPECT_TRUE(bildLesen(pfad).isNull()) << f.fall;
+        }
     }
 }

@@ -214,3 +214,21 @@ TEST(Kartenkopie, OhneNamenImSpeicherUndKeineDatei) {
 }
 
 } // namespace
+
+// The map file is the player's to read and share, whatever the process's mask and however
+// the temporary file it was written as was created.
+TEST(Kartenkopie, DateiFuerAlleLesbarNurFuerDenEigentuemerSchreibbar) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath("map.jpg");
+    QImage bild(7, 4, QImage::Format_RGB32);
+    bild.fill(Qt::darkBlue);
+    for (const mode_t maske : {mode_t(0), mode_t(077), mode_t(022)}) {
+        const mode_t vorher = ::umask(maske);
+        const Kartenkopie kopie = kartenkopie(bild, datei);
+        ::umask(vorher);
+        ASSERT_TRUE(kopie.ueberDatei);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(0644)) << "umask " << maske;
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -140,6 +141,65 @@ TEST_F(OffenerZug, KarteLaesstSichZiehen) {
     EXPECT_EQ(bild->umriss().topLeft(), bild->mapTo(h, QPoint()) + QPoint(-100, 50));
     QTest::mouseRelease(fenster(), Qt::LeftButton, {}, punkt + QPoint(-100, 50));
     EXPECT_FALSE(bild->zieht());
+}
+
+// The window system keeps the dialog above the map it belongs to: a click on the map does not
+// bury it, and the map still answers.
+TEST_F(OffenerZug, DialogBleibtUeberDerKarte) {
+    fzz& d = schirm<fzz>();
+    ASSERT_NE(d.windowHandle(), nullptr);
+    EXPECT_EQ(d.windowHandle()->type(), Qt::Dialog);
+    EXPECT_EQ(d.windowHandle()->transientParent(), fenster());
+    const QPoint karte = h->Frame1->mapTo(h, QPoint(320, 200));
+    QTest::mouseClick(fenster(), Qt::LeftButton, {}, karte);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowHandle()->transientParent(), fenster());
+    EXPECT_EQ(d.windowModality(), Qt::NonModal);
+    h->Timer1->stop();
+    bewegen(h->Picture1, inBild(h->Picture1, 10, 200));
+    EXPECT_TRUE(h->Timer1->isActive());
+    const Ansicht vorher = h->ansicht();
+    h->Timer1_Timer();
+    EXPECT_NE(h->ansicht(), vorher);
+}
+
+// A double click on the dialog's button where it lies over the map's "Zug beenden": the
+// second click, landing on the map once the dialog has gone, does not end the next turn.
+TEST_F(OffenerZug, DoppelklickDurchDenSchliessendenDialog) {
+    fzz& d = schirm<fzz>();
+    const QPoint ziel = h->Command8->mapToGlobal(h->Command8->rect().center());
+    d.move(d.pos() + ziel - d.Command1->mapToGlobal(d.Command1->rect().center()));
+    const QPoint imDialog = d.Command1->mapTo(&d, d.Command1->rect().center());
+    const QPoint inKarte = h->Command8->mapTo(h, h->Command8->rect().center());
+    const int zug = m.zugnummer;
+    QTest::mousePress(d.windowHandle(), Qt::LeftButton, {}, imDialog);
+    QTest::mouseRelease(d.windowHandle(), Qt::LeftButton, {}, imDialog);
+    ASSERT_FALSE(d.isVisible());
+    ASSERT_EQ(m.zugnummer, zug + 1);
+    // The second click follows 100 ms after the first, not QTest's pause against double clicks.
+    QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval() - 100;
+    QTest::mousePress(fenster(), Qt::LeftButton, {}, inKarte);
+    QTest::mouseRelease(fenster(), Qt::LeftButton, {}, inKarte);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(b->vorhanden<fzz>());
+    EXPECT_EQ(m.zugnummer, zug + 1);
+    EXPECT_EQ(m.aktspieler, 1);
+    // A click of the player's own, later, ends the turn as ever.
+    QTest::mouseClick(fenster(), Qt::LeftButton, {}, inKarte);
+    EXPECT_TRUE(sichtbar<fzz>());
+}
+
+// Opened where the map is hidden, the dialog stands alone and leads to the map.
+TEST_F(Strategiekarte, DialogVomMenueStehtAllein) {
+    laden();
+    faf& f = b->zeigen<faf>();
+    schirm<haupt>().hide();
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    fzz& d = schirm<fzz>();
+    ASSERT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowHandle()->transientParent(), nullptr);
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    EXPECT_TRUE(sichtbar<haupt>());
 }
 
 // What would serve a player beyond the last brings the dialog back, even from minimised.

@@ -11,9 +11,12 @@
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QToolButton>
 
 using namespace tessaron;
@@ -161,6 +164,129 @@ TEST_P(Uebergabe, ZweiterKlickAufNaechsterMeldetDemZweitenNichts) {
 
 INSTANTIATE_TEST_SUITE_P(Wege, Uebergabe, ::testing::Values(Weg::Schlange, Weg::Doppelklick),
                          [](const auto& info) { return name(info.param); });
+
+// Two strokes of a key on the focused button, as a quick hand gives them: struck twice, or
+// struck and at once struck again and held until the keyboard repeats it.
+enum class Anschlag { Doppelt, Gehalten };
+
+struct Tastenfall {
+    Qt::Key taste;
+    Anschlag anschlag;
+};
+
+std::string tastenfallname(const ::testing::TestParamInfo<Tastenfall>& info) {
+    return std::string(info.param.taste == Qt::Key_Space ? "Leertaste" : "Eingabe") +
+           (info.param.anschlag == Anschlag::Doppelt ? "Doppelt" : "Gehalten");
+}
+
+void PrintTo(const Tastenfall& f, std::ostream* os) {
+    *os << tastenfallname({f, 0});
+}
+
+// A key event with the window system's time, to whatever has the focus on the screen then.
+void taste(QWidget& schirm, Qt::Key k, QEvent::Type typ, ulong zeit, bool wiederholt = false) {
+    QKeyEvent e(typ, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "\r", wiederholt);
+    e.setTimestamp(zeit);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::sendEvent(schirm.focusWidget() ? schirm.focusWidget() : &schirm, &e);
+}
+
+ulong tastenzeit = 1000000; // far from the mouse's, and further on for every stroke
+
+ulong doppelklickzeit() {
+    return static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+void anschlag(QWidget& schirm, Qt::Key k, ulong druck, ulong los) {
+    taste(schirm, k, QEvent::KeyPress, druck);
+    taste(schirm, k, QEvent::KeyRelease, los);
+}
+
+void zweiAnschlaege(QWidget& schirm, const Tastenfall& f) {
+    const ulong t = tastenzeit += 100000;
+    anschlag(schirm, f.taste, t, t + 60);
+    if (f.anschlag == Anschlag::Doppelt) {
+        anschlag(schirm, f.taste, t + 150, t + 210);
+        return;
+    }
+    taste(schirm, f.taste, QEvent::KeyPress, t + 120);
+    for (ulong i = 0; i < 4; ++i) { // the repeat starts after the keyboard's delay
+        const ulong wieder = t + 120 + 600 + 30 * i;
+        taste(schirm, f.taste, QEvent::KeyRelease, wieder, true);
+        taste(schirm, f.taste, QEvent::KeyPress, wieder, true);
+    }
+    taste(schirm, f.taste, QEvent::KeyRelease, t + 900);
+}
+
+struct Tastenuebergabe : SpaeteEingabe, ::testing::WithParamInterface<Tastenfall> {};
+
+TEST_P(Tastenuebergabe, WeiterGibtNurEinmalWeiter) {
+    spieler(3);
+    fae& e = b->zeigen<fae>();
+    QTest::mouseClick(e.zaehler[0][0]->hoch(), Qt::LeftButton);
+    e.Command1->setFocus();
+    zweiAnschlaege(e, GetParam());
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_LT(m.staatskasse(1), 150);
+    EXPECT_EQ(m.staatskasse(2), 150);
+    EXPECT_TRUE(e.Label57->text().startsWith("Regent2"));
+}
+
+TEST_P(Tastenuebergabe, NaechsterMeldetDemZweitenNichts) {
+    spieler(2);
+    fac& s = b->zeigen<fac>();
+    m.spielerstaat(1) = 17;
+    s.Command1->setFocus();
+    zweiAnschlaege(s, GetParam());
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(m.regentennamen(1), "Mustermann");
+    EXPECT_EQ(s.spielername->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasten, Tastenuebergabe,
+                         ::testing::Values(Tastenfall{Qt::Key_Space, Anschlag::Doppelt},
+                                           Tastenfall{Qt::Key_Space, Anschlag::Gehalten},
+                                           Tastenfall{Qt::Key_Return, Anschlag::Doppelt},
+                                           Tastenfall{Qt::Key_Return, Anschlag::Gehalten}),
+                         tastenfallname);
+
+// Held down through the hand-over, the key repeats long after the double-click interval:
+// still the one press.
+TEST_F(SpaeteEingabe, GehaltenesEingabeGibtNurEinmalWeiter) {
+    spieler(3);
+    fae& e = b->zeigen<fae>();
+    e.Command1->setFocus();
+    const ulong t = tastenzeit += 100000;
+    taste(e, Qt::Key_Return, QEvent::KeyPress, t);
+    for (ulong i = 0; i < 20; ++i) {
+        const ulong wieder = t + 600 + 40 * i;
+        taste(e, Qt::Key_Return, QEvent::KeyRelease, wieder, true);
+        taste(e, Qt::Key_Return, QEvent::KeyPress, wieder, true);
+    }
+    taste(e, Qt::Key_Return, QEvent::KeyRelease, t + 1500);
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_TRUE(e.Label57->text().startsWith("Regent2"));
+}
+
+// A second stroke after the double-click interval is the next player's own.
+TEST_F(SpaeteEingabe, BewussterZweiterAnschlagZaehlt) {
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(k);
+        TearDown();
+        SetUp();
+        spieler(3);
+        fae& e = b->zeigen<fae>();
+        e.Command1->setFocus();
+        const ulong t = tastenzeit += 100000;
+        anschlag(e, k, t, t + 60);
+        EXPECT_EQ(m.aktspieler, 2);
+        e.Command1->setFocus();
+        anschlag(e, k, t + doppelklickzeit() + 1, t + doppelklickzeit() + 61);
+        EXPECT_EQ(m.aktspieler, 3);
+    }
+}
 
 TEST_F(SpaeteEingabe, KartenklickNachOkayWaehltKeinLand) {
     spieler(1);

@@ -8,6 +8,8 @@
 #include "strategy/weltvorrat.h"
 
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 
 using namespace tessaron;
 
@@ -69,6 +71,23 @@ TEST_F(Spielumgebung, KaufschirmBereitetDieKarteVor) {
     QTest::qWait(50);
     EXPECT_TRUE(weltvorrat().fertig());
     weltvorrat() = Weltvorrat(); // not carried into other tests
+}
+
+// Behind the map the purchase screen prepares nothing: its steps stop as it is hidden, so the
+// store the map has emptied is not filled again.
+TEST_F(Spielumgebung, VerborgenerKaufschirmBereitetNichtsMehrVor) {
+    tabellenaufbau(m);
+    fixtur::einSpieler(m, 40);
+    m.staatskasse(1) = 150;
+    fae& e = b->zeigen<fae>();
+    e.hide();
+    auto schrittLaeuft = [&e] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::ranges::any_of(e.findChildren<QTimer*>(), &QTimer::isActive);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !schrittLaeuft(); }, 30000));
+    EXPECT_FALSE(weltvorrat().fertig());
+    weltvorrat() = Weltvorrat();
 }
 
 } // namespace
