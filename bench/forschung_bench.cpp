@@ -2,6 +2,7 @@
 
 #include "state/module1.h"
 #include "turn/forschung.h"
+#include "turn/zugende.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,7 @@ void BM_forschungsschritt(benchmark::State& state) {
     m.spieleranzahl = 4;
     for (int p = 1; p <= 4; ++p) m.akterfindung(p) = 38; // Kernfusion: never completes here
     for (auto _ : state) {
-        for (int p = 1; p <= 4; ++p) m.erfindungspunkte(38, 2, p) = 55500;
+        for (int p = 1; p <= 4; ++p) m.erfindungspunkte(38, Punktespalte::offen, p) = 55500;
         benchmark::DoNotOptimize(forschungsschritt(m));
     }
 }

@@ -5,6 +5,7 @@
 #include "schirmliste.h"
 #include "state/zufall.h"
 #include "strategy/haupt.h"
+#include "strategy/weltvorrat.h"
 #include "worldmap/kartengenerator.h"
 
 #include <QApplication>
@@ -29,7 +30,8 @@ void BM_Scrolltakt(benchmark::State& state) {
     m.regierungsform(1) = 1;
     m.spielerfarbe(1) = 1;
     m.spielerstaat(1) = 30;
-    Bildschirme schirme(m, zufall, schirmliste());
+    Weltvorrat vorrat;
+    Bildschirme schirme(m, zufall, vorrat, schirmliste());
     haupt& h = schirme.zeigen<haupt>();
     m.scrollrichtung(static_cast<int>(state.range(0))) = wahr;
     // Rendering into an image forces the whole paint, which the offscreen window may skip. The

@@ -1,6 +1,7 @@
 // The strategic map's load in core: painting all 6,760 tiles beside a plain copy of the same
 // number of bytes, the whole load step (tiles, "map.jpg" there and back, minimap), and the
 // map's memory made ready ahead in idle steps, whose length the purchase screen must hide.
+#include "state/dateiorte.h"
 #include "state/zufall.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
@@ -62,7 +63,7 @@ void BM_Speicherkopie(benchmark::State& state) {
 void BM_Laden(benchmark::State& state) {
     Welt& w = welt();
     QTemporaryDir ordner;
-    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const QString datei = QDir(ordner.path()).filePath(kartendateiname);
     QImage bild(weltbreite, welthoehe, QImage::Format_RGB32);
     QImage minimap(205, 126, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -78,7 +79,7 @@ void BM_Laden(benchmark::State& state) {
 void BM_MapJpg(benchmark::State& state) {
     Welt& w = welt();
     QTemporaryDir ordner;
-    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const QString datei = QDir(ordner.path()).filePath(kartendateiname);
     const QImage bild = weltbild(*w.m, w.bogen);
     for (auto _ : state) benchmark::DoNotOptimize(kartenkopie(bild, datei).bild.constBits());
 }

@@ -1,4 +1,6 @@
 #pragma once
+// The build's painter: malen.cpp holds its entry and the title's buttons, malen_grund.cpp the
+// basics every picture uses, each other file one kind of picture.
 
 #include <QColor>
 #include <QImage>
@@ -27,7 +29,7 @@ class Zufall {
     std::uint64_t zustand;
 };
 
-// Smooth value noise in 0..1, and its sum over several octaves.
+// Smooth value noise in 0..1, and its sum over several octaves (malen_grund.cpp).
 double rauschen(double x, double y, std::uint32_t saat);
 double fraktal(double x, double y, int oktaven, std::uint32_t saat);
 
@@ -74,7 +76,8 @@ void maleKompass(QPainter& p, QPointF m);
 
 QImage maleTitel(int skala);
 
-// Writes a picture (24-bit if BMP) and checks it; checks size and format of a written file.
+// Writes a picture (24-bit if BMP) and checks it; checks size and format of a written file
+// (malen_grund.cpp).
 bool speichere(const QImage& bild, const QString& datei, const char* format);
 bool pruefe(const QString& datei, QSize groesse, bool bmp);
 

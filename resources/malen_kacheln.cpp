@@ -23,6 +23,8 @@ namespace {
 
 using tessaron::bogenspalten;
 using tessaron::bogenzeilen;
+using tessaron::Gitterrichtung;
+using tessaron::kuestenbit;
 using tessaron::Landkachel;
 constexpr int Zelle = tessaron::kachel;
 constexpr double Pi = std::numbers::pi;
@@ -131,13 +133,21 @@ QRgb wasser(double x, double y) {
     return c;
 }
 
+// The tile's edge toward each neighbour, its bit taken from the sheet's numbering.
 struct Kante {
     int bit;
     QPointF a, b;
 };
+Kante kante(Gitterrichtung d, QPointF a, QPointF b) {
+    return {kuestenbit(d), a, b};
+}
 const Kante kanten[6] = {
-    {1, {0, 0}, {15, 0}},    {2, {15, 0}, {30, 0}},   {4, {30, 0}, {30, 30}},
-    {8, {15, 30}, {30, 30}}, {16, {0, 30}, {15, 30}}, {32, {0, 0}, {0, 30}},
+    kante(Gitterrichtung::obenlinks, {0, 0}, {15, 0}),
+    kante(Gitterrichtung::obenrechts, {15, 0}, {30, 0}),
+    kante(Gitterrichtung::rechts, {30, 0}, {30, 30}),
+    kante(Gitterrichtung::untenrechts, {15, 30}, {30, 30}),
+    kante(Gitterrichtung::untenlinks, {0, 30}, {15, 30}),
+    kante(Gitterrichtung::links, {0, 0}, {0, 30}),
 };
 
 constexpr double Strich = 5.0; // coast width at every segment end

@@ -4,6 +4,7 @@
 #include "state/dateiorte.h"
 #include "state/module1.h"
 #include "state/zufall.h"
+#include "strategy/weltvorrat.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,10 +44,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());
-    tessaron::dateiorteSetzen(tessaron::dateiorteWaehlen(ordnerlage()));
     tessaron::Module1 m;
     tessaron::Zufall zufall;
-    tessaron::Bildschirme bildschirme(m, zufall, tessaron::schirmliste());
+    tessaron::Weltvorrat vorrat;
+    tessaron::Bildschirme bildschirme(m, zufall, vorrat, tessaron::schirmliste());
+    bildschirme.orte = tessaron::dateiorteWaehlen(ordnerlage());
     bildschirme.zeigen(tessaron::Schirm::faa);
     return app.exec();
 }

@@ -8,7 +8,7 @@
 
 namespace tessaron {
 
-// One entry per screen, in the order of `Schirm`.
+// One entry per screen; the every-screen test runs them in this order.
 std::span<const Schirmeintrag> schirmliste();
 
 } // namespace tessaron

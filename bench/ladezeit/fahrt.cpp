@@ -10,6 +10,7 @@
 #include "setup/fae.h"
 #include "state/zufall.h"
 #include "strategy/haupt.h"
+#include "strategy/weltvorrat.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
 
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Module1 m;
     Zufall zufall;
-    Bildschirme b(m, zufall, schirmliste());
+    Weltvorrat vorrat;
+    Bildschirme b(m, zufall, vorrat, schirmliste());
     b.meldung = [](QWidget*, const QString& titel, const QString&) {
         qFatal("Meldung: %s", qPrintable(titel));
     };

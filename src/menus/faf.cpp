@@ -9,7 +9,7 @@
 #include "platform/titel.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
-#include "turn/zugende.h"
+#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,13 +27,13 @@ const QColor streifengrund(Qt::black);
 // Shows a picture file in a box over its back colour, at the screen's pixel density: on a
 // fine screen its "@2x" twin if there is one, else the plain file enlarged. A file that is
 // missing, damaged or no regular file leaves the box plainly empty, as does an empty path.
-void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund) {
+void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund, const Dateiorte& orte) {
     const int faktor = std::max(1, int(std::ceil(box->devicePixelRatioF() - 0.01)));
     QImage& bild = box->bild();
     bild = QImage(box->size() * faktor, QImage::Format_RGB32);
     bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
-    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(bildpfad(datei), faktor);
+    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(bildpfad(datei, orte), faktor);
     if (!geladen.isNull()) QPainter(&bild).drawPixmap(0, 0, geladen);
     box->update();
 }
@@ -72,8 +72,8 @@ faf::faf(Bildschirme& b)
     Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, "Optionen",
                        [this](int x, int y) { Picture2_MouseDown(x, y); });
     // The design's first pictures: the political tab, until a tab is chosen.
-    bildLaden(Picture3, ":/bilder/reiter_politik.bmp", streifengrund);
-    bildLaden(Picture2, ":/bilder/panel_politik.bmp", panelgrund);
+    bildLaden(Picture3, ":/bilder/reiter_politik.bmp", streifengrund, bildschirme.orte);
+    bildLaden(Picture2, ":/bilder/panel_politik.bmp", panelgrund, bildschirme.orte);
     Label2 = label(Picture2, "Label2", {0, 0, 9360, 1650}, "", {{"Viner Hand ITC", 12}});
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -101,8 +101,8 @@ void faf::Picture3_MouseDown(int x, int) {
     const Reiter r = reiterUnterPunkt(x);
     m.kartenmodus = r.kartenmodus;
     zeichenwut();
-    bildLaden(Picture2, r.panelbild, panelgrund);
-    bildLaden(Picture3, r.streifenbild, streifengrund);
+    bildLaden(Picture2, r.panelbild, panelgrund, bildschirme.orte);
+    bildLaden(Picture3, r.streifenbild, streifengrund, bildschirme.orte);
     Label2->setVisible(r.information);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/module1.h"
-#include "turn/zugende.h"
+#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -5,7 +5,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/texte.h"
-#include "turn/zugende.h"
+#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace tessaron {
 
-class fah : public Formular, public Befehlsknoepfe {
+class fah : public Formular, public Befehlsknoepfe, public Forschungsanzeige {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fah;
@@ -28,7 +28,7 @@ class fah : public Formular, public Befehlsknoepfe {
     QPushButton* Command12;
 
     // Carries out what a research rule reported, for the player this screen shows.
-    void uebernehmen(const Anzeigeschritte& schritte);
+    void uebernehmen(const Anzeigeschritte& schritte) override;
 
     void List1_DblClick();
     void List2_Click();

@@ -147,9 +147,11 @@ void Formular::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-Bildschirme::Bildschirme(Module1& m, Zufall& z, std::span<const Schirmeintrag> schirme)
-    : m(m), zufall(z), meldung(standardmeldung()), beenden([] { QCoreApplication::exit(0); }),
-      schirme(schirme), waechter(std::make_unique<Eingabewaechter>()) {
+Bildschirme::Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat,
+                         std::span<const Schirmeintrag> schirme)
+    : m(m), zufall(z), weltvorrat(vorrat), meldung(standardmeldung()),
+      beenden([] { QCoreApplication::exit(0); }), schirme(schirme),
+      waechter(std::make_unique<Eingabewaechter>()) {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(waechter.get());
 }

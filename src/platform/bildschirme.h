@@ -5,6 +5,7 @@
 // class stands behind an id is told once, by the table the registry is given.
 
 #include "platform/meldung.h"
+#include "state/dateiorte.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,11 +24,25 @@ namespace tessaron {
 
 struct Module1;
 class Zufall;
+// The strategic map's store, prepared by one screen for another; only named here.
+class Weltvorrat;
 class Bildschirme;
 class Formular;
 
-// Every screen by its design name. A screen class names its own id as `id`.
-enum class Schirm { faa, fab, fac, fad, fae, haupt, faf, fag, fah, fzz };
+// Every screen by its design name. A screen class names its own id as `id`; a new screen's
+// id is appended at the end.
+enum class Schirm {
+    faa,   // title
+    fab,   // number of players
+    fac,   // player specification
+    fad,   // world map
+    fae,   // unit purchase
+    haupt, // strategic map
+    faf,   // diplomacy
+    fag,   // trade
+    fah,   // science
+    fzz,   // end of turn
+};
 
 // One screen in the registry's table: how to make it, and its design name for messages.
 struct Schirmeintrag {
@@ -105,12 +120,18 @@ class Eingabewaechter : public QObject {
 class Bildschirme {
   public:
     // schirme: one entry for every screen that may be shown.
-    Bildschirme(Module1& m, Zufall& z, std::span<const Schirmeintrag> schirme);
+    // The game's state, random numbers and the strategic map's store are the caller's, handed
+    // to every screen, so a test gives each game its own.
+    Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat, std::span<const Schirmeintrag> schirme);
     ~Bildschirme();
     Bildschirme(const Bildschirme&) = delete;
     Bildschirme& operator=(const Bildschirme&) = delete;
     Module1& m;
     Zufall& zufall;
+    Weltvorrat& weltvorrat;
+    // Where the game reads its pictures and writes its map file; the program sets them at its
+    // start, a test where it likes.
+    Dateiorte orte = imArbeitsordner();
     Meldungsfunktion meldung;
     // Ends the program at once, nothing asked and nothing stored; tests record it instead.
     std::function<void()> beenden;
@@ -128,6 +149,12 @@ class Bildschirme {
     template <class T> T& zeigen() { return static_cast<T&>(zeigen(T::id)); }
     template <class T> bool vorhanden() const { return vorhanden(T::id); }
     template <class T> void entladen() { entladen(T::id); }
+
+    // A screen by id, seen through what it offers the other screens: an interface declared
+    // in core beside the rule it serves, so no screen includes another's header.
+    template <class Schnittstelle> Schnittstelle& als(Schirm s) {
+        return dynamic_cast<Schnittstelle&>(holen(s));
+    }
 
   private:
     void verwerfen(Formular* f);

@@ -7,7 +7,7 @@
 #include "state/module1.h"
 #include "state/palette.h"
 #include "state/zufall.h"
-#include "worldmap/fad.h"
+#include "worldmap/kartenwahl.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -97,9 +97,9 @@ void fac::VScroll2_Change() {
 }
 
 void fac::Command2_Click() {
-    fad& karte = bildschirme.zeigen<fad>();
+    bildschirme.zeigen(Schirm::fad);
     hide();
-    karte.spielerkarteZeichnen();
+    bildschirme.als<Spielerkarte>(Schirm::fad).spielerkarteZeichnen();
 }
 
 void fac::Command1_Click() {

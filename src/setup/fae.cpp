@@ -137,7 +137,7 @@ void fae::Form_Load() {
 void fae::vorbereiten() {
     auto* takt = new QTimer(this);
     connect(takt, &QTimer::timeout, this, [this, takt] {
-        if (!isVisible() || !weltvorrat().schritt()) takt->deleteLater();
+        if (!isVisible() || !bildschirme.weltvorrat.schritt()) takt->deleteLater();
     });
     takt->start(0);
 }

@@ -19,11 +19,6 @@ namespace {
 const QString spielordner = QStringLiteral("tessaron");
 const QString bilderordner = QStringLiteral("TesGraf");
 
-Dateiorte& aktuelleOrte() {
-    static Dateiorte orte{QStringLiteral("map.jpg"), {QString()}};
-    return orte;
-}
-
 // The bytes a bitmap's pixels take, from its header; none when the header cannot describe
 // a picture: no width or height, a bit depth the format lacks, or more bytes than a file
 // can hold. A negative height means the rows run top-down, and is as long as a positive one.
@@ -65,20 +60,16 @@ QString datenordnerAus(const QString& xdgDataHome, const QString& heimordner) {
 
 Dateiorte dateiorteWaehlen(const Ordnerlage& lage) {
     if (QFileInfo(QDir(lage.startordner).filePath(bilderordner)).isDir())
-        return {QDir(lage.startordner).filePath(QStringLiteral("map.jpg")), {lage.startordner}};
+        return {QDir(lage.startordner).filePath(kartendateiname), {lage.startordner}};
     Dateiorte orte;
     if (QDir().mkpath(lage.datenordner))
-        orte.kartendatei = QDir(lage.datenordner).filePath(QStringLiteral("map.jpg"));
+        orte.kartenpfad = QDir(lage.datenordner).filePath(kartendateiname);
     orte.bildordner = {lage.datenordner, lage.installiert, lage.programmordner};
     return orte;
 }
 
-const Dateiorte& dateiorte() {
-    return aktuelleOrte();
-}
-
-void dateiorteSetzen(Dateiorte orte) {
-    aktuelleOrte() = std::move(orte);
+Dateiorte imArbeitsordner() {
+    return {kartendateiname, {QString()}};
 }
 
 QString bildpfad(const QString& name, const Dateiorte& orte) {

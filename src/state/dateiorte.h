@@ -10,9 +10,13 @@
 
 namespace tessaron {
 
+// The name of the file the world map's second copy goes through, in whatever folder is chosen.
+inline const QString kartendateiname = QStringLiteral("map.jpg");
+
 struct Dateiorte {
-    // Full name of "map.jpg"; empty when no folder can be written, so the copy stays in memory.
-    QString kartendatei;
+    // Full name of the map file; empty when no folder can be written, so the copy stays in
+    // memory.
+    QString kartenpfad;
     // Folders that may hold TesGraf/, searched in this order for each picture.
     QStringList bildordner;
 };
@@ -26,17 +30,19 @@ struct Ordnerlage {
 };
 
 // $XDG_DATA_HOME/tessaron, or ~/.local/share/tessaron when it is unset or not absolute.
+// Written out rather than asked of QStandardPaths: Qt 6.4's GenericDataLocation takes a
+// relative XDG_DATA_HOME as it stands, against the XDG rule that such a value is ignored, and
+// would so put the player's files below whatever folder the game was started from.
 QString datenordnerAus(const QString& xdgDataHome, const QString& heimordner);
 
 Dateiorte dateiorteWaehlen(const Ordnerlage& lage);
 
-// The places the running game uses; before anything sets them, the working directory as is.
-const Dateiorte& dateiorte();
-void dateiorteSetzen(Dateiorte orte);
+// The working directory as it is: the map file and TesGraf/ relative to it.
+Dateiorte imArbeitsordner();
 
 // "TesGraf/handelfa.bmp" -> that file in the first folder that holds it whole; when none does,
 // its name in the first folder (where it counts as missing).
-QString bildpfad(const QString& name, const Dateiorte& orte = dateiorte());
+QString bildpfad(const QString& name, const Dateiorte& orte);
 
 // A regular file that holds a whole picture: a bitmap long enough for every row its header
 // announces. Folders, pipes and devices are no pictures, and are never opened.

@@ -25,6 +25,18 @@ constexpr int kategorienzahl = 8;   // unit categories, in their fixed order
 constexpr int benannteLaender = 65; // countries that carry a name from the start
 constexpr Long startkapital = 150;  // money of every accepted player
 
+// Technologies by number: 1..3 cost nothing and start invented, 4..7 can be researched from
+// the start, and from 8 on each waits for its prerequisites (only those have any).
+constexpr int ersteKostende = 4;
+constexpr int ersteGesperrte = 8;
+constexpr Long forschungsrateAnfang = 200; // research points every player gains per turn
+
+// erfindungspunkte(t, spalte, p): the column of a technology's points.
+struct Punktespalte {
+    static constexpr int kosten = 1; // what it costs in all
+    static constexpr int offen = 2;  // what is still needed
+};
+
 // erfindungsstatus(t, p): where technology t stands for player p.
 struct Erfindungsstand {
     static constexpr Integer erfunden = 0;
@@ -91,13 +103,14 @@ struct Module1 {
     Tabelle<QString, 1, laenderzahl> laendernamen;
     Tabelle2<Byte, 1, laenderzahl, 1, 3> laenderfarben; // (country, 1 red / 2 green / 3 blue)
     Tabelle<QString, 1, erfindungszahl> erfindungsnamen;
-    Tabelle<Byte, 8, erfindungszahl> voraussetzungszahl;
-    Tabelle2<Byte, 8, erfindungszahl, 1, 3> voraussetzungen;
+    Tabelle<Byte, ersteGesperrte, erfindungszahl> voraussetzungszahl;
+    Tabelle2<Byte, ersteGesperrte, erfindungszahl, 1, 3> voraussetzungen;
     Tabelle<Long, 1, laenderzahl> forschungsrate; // index = player number
 
     // Technology state (second/third index = player number)
     Tabelle2<Integer, 1, erfindungszahl, 1, laenderzahl> erfindungsstatus;
-    Tabelle3<Long, 1, erfindungszahl, 1, 2, 1, laenderzahl> erfindungspunkte;
+    Tabelle3<Long, 1, erfindungszahl, Punktespalte::kosten, Punktespalte::offen, 1, laenderzahl>
+        erfindungspunkte;
     Tabelle2<float, 1, erfindungszahl, 1, laenderzahl> erfindungsfortschritt;
     Tabelle<Integer, 1, laenderzahl> akterfindung; // 0 = none
     Integer listenplatz = 0;

@@ -62,6 +62,16 @@ constexpr bool imGitter(Zelle z) {
     return z.x >= 1 && z.x <= kartenbreite && z.y >= 1 && z.y <= kartenhoehe;
 }
 
+// A rectangle of cells, bounds included.
+struct Gitterrahmen {
+    int links, rechts, oben, unten;
+    constexpr bool enthaelt(Zelle z) const {
+        return z.x >= links && z.x <= rechts && z.y >= oben && z.y <= unten;
+    }
+};
+// The generator's walks stay inside it: the outermost column and row on every side stay water.
+inline constexpr Gitterrahmen innenrahmen{2, kartenbreite - 1, 2, kartenhoehe - 1};
+
 // How a picture draws the grid: square cells of `groesse` pixels, even rows shifted right by
 // `versatz` pixels (not always half a cell: 3 of 4 on the map screen).
 struct Zellenmass {

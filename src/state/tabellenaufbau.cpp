@@ -211,18 +211,18 @@ void regierungstabelle(Module1& m) {
 void erfindungstabellen(Module1& m) {
     for (int r = 1; r <= laenderzahl; ++r)
         for (int t = 1; t <= erfindungszahl; ++t)
-            m.erfindungsstatus(t, r) = t <= 3   ? Erfindungsstand::erfunden
-                                       : t <= 7 ? Erfindungsstand::erforschbar
-                                                : Erfindungsstand::gesperrt;
+            m.erfindungsstatus(t, r) = t < ersteKostende    ? Erfindungsstand::erfunden
+                                       : t < ersteGesperrte ? Erfindungsstand::erforschbar
+                                                            : Erfindungsstand::gesperrt;
     for (int t = 1; t <= erfindungszahl; ++t)
         m.erfindungsnamen(t) = QString::fromUtf8(erfindung(t).name);
     for (int r = 1; r <= laenderzahl; ++r)
         for (int t = 1; t <= erfindungszahl; ++t)
-            for (int spalte = 1; spalte <= 2; ++spalte)
+            for (int spalte = Punktespalte::kosten; spalte <= Punktespalte::offen; ++spalte)
                 m.erfindungspunkte(t, spalte, r) = erfindung(t).kosten;
-    for (int t = 8; t <= erfindungszahl; ++t)
+    for (int t = ersteGesperrte; t <= erfindungszahl; ++t)
         m.voraussetzungszahl(t) = static_cast<Byte>(erfindung(t).voraussetzungen.size());
-    for (int t = 8; t <= erfindungszahl; ++t) {
+    for (int t = ersteGesperrte; t <= erfindungszahl; ++t) {
         int pos = 1;
         for (Byte v : erfindung(t).voraussetzungen) m.voraussetzungen(t, pos++) = v;
     }
@@ -239,7 +239,7 @@ void tabellenaufbau(Module1& m) {
         m.laendernamen(c) = QString::fromUtf8(laender[c - 1]);
     m.zugnummer = 0;
     erfindungstabellen(m);
-    for (int r = 1; r <= laenderzahl; ++r) m.forschungsrate(r) = 200;
+    for (int r = 1; r <= laenderzahl; ++r) m.forschungsrate(r) = forschungsrateAnfang;
     for (int c = 1; c <= laenderzahl; ++c) {
         m.laenderfarben(c, 1) = static_cast<Byte>((2 * c - 1) / 15);
         m.laenderfarben(c, 2) = static_cast<Byte>((2 * c) % 16);

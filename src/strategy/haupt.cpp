@@ -56,7 +56,7 @@ void haupt::kartenfenster() {
     Frame1->setGeometry(Twips{150, 750, fensterbreite, fensterhoehe}.pixel());
     farben(Frame1, QColor(kartenblau), Qt::white);
     // Both pictures share one blank until the load paints the world.
-    const QImage leer = weltvorrat().blankoWelt();
+    const QImage leer = bildschirme.weltvorrat.blankoWelt();
     Picture1 = new Bildflaeche(Frame1, leer, "Strategische Karte");
     Picture1->setObjectName("Picture1");
     Picture2 = new Bildflaeche(Frame1, leer, "Strategische Karte");
@@ -67,7 +67,8 @@ void haupt::kartenfenster() {
     }
     Picture1->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture1_MouseMove(p.x(), p.y()); };
     Picture2->mausBewegt = [this](Qt::MouseButtons, QPoint p) { Picture2_MouseMove(p.x(), p.y()); };
-    PictureClip1 = new Kachelschneider(this, weltvorrat().kachelbogen(), bogenzeilen, bogenspalten);
+    PictureClip1 =
+        new Kachelschneider(this, bildschirme.weltvorrat.kachelbogen(), bogenzeilen, bogenspalten);
     PictureClip1->setObjectName("PictureClip1");
     // On a fine screen the shown part is painted from the finer sheet; the pictures keep the
     // design's size (and "map.jpg" with them), so memory and click positions stay as designed.
@@ -125,7 +126,8 @@ void haupt::Form_Load() {
     Picture1->bild() = QImage();
     weltbildMalen(plan, PictureClip1->Picture(), welt);
     Picture2->setBild(welt);
-    Kartenkopie kopie = kartenkopie(welt, dateiorte().kartendatei, weltvorrat().leseziel());
+    Kartenkopie kopie =
+        kartenkopie(welt, bildschirme.orte.kartenpfad, bildschirme.weltvorrat.leseziel());
     ueberDatei = kopie.ueberDatei;
     Picture1->setBild(std::move(kopie.bild));
     minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));

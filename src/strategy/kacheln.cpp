@@ -12,21 +12,6 @@ namespace tessaron {
 
 namespace {
 
-// Each land neighbour adds its value to the coast mask: the bits run clockwise from the upper
-// left, as the tile sheet's coast tiles are numbered.
-struct Kuestenbit {
-    Gitterrichtung richtung;
-    int wert;
-};
-constexpr std::array<Kuestenbit, 6> kuestenbits{{
-    {Gitterrichtung::obenlinks, 1},
-    {Gitterrichtung::obenrechts, 2},
-    {Gitterrichtung::rechts, 4},
-    {Gitterrichtung::untenrechts, 8},
-    {Gitterrichtung::untenlinks, 16},
-    {Gitterrichtung::links, 32},
-}};
-
 int zeilenversatz(int y) {
     return tessaron::zeilenversatz(strategiemass, y);
 }

@@ -7,8 +7,6 @@
 
 namespace tessaron {
 
-inline const QString kartendatei = QStringLiteral("map.jpg");
-
 struct Kartenkopie {
     QImage bild;
     bool ueberDatei; // false: the file could not be written or read back, copied in memory
@@ -19,6 +17,6 @@ struct Kartenkopie {
 // the game goes on with the same picture twice. An empty name means no writable place: the
 // copy is made in memory and no file is touched. The file is read back into `ziel` when it
 // has the picture's size and is RGB32, so memory made ready beforehand is used.
-Kartenkopie kartenkopie(const QImage& bild, const QString& datei = kartendatei, QImage ziel = {});
+Kartenkopie kartenkopie(const QImage& bild, const QString& datei, QImage ziel = {});
 
 } // namespace tessaron

@@ -71,9 +71,4 @@ QImage Weltvorrat::leseziel() {
     return b.isNull() ? weltbild() : b;
 }
 
-Weltvorrat& weltvorrat() {
-    static Weltvorrat vorrat;
-    return vorrat;
-}
-
 } // namespace tessaron

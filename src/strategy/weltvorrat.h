@@ -27,7 +27,4 @@ class Weltvorrat {
     int blankoZeilen = 0, zielZeilen = 0; // rows touched so far
 };
 
-// The one store behind the game's screens.
-Weltvorrat& weltvorrat();
-
 } // namespace tessaron

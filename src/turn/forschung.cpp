@@ -11,9 +11,6 @@ namespace {
 
 using Art = Anzeigeschritt::Art;
 
-constexpr int ersteKostende = 4; // 1..3 cost nothing and start invented
-constexpr int ersteGesperrte = 8;
-
 QString zeilenkopf(const Module1& m, int t, int p) {
     return m.erfindungsnamen(t) + QString(fuellbreite(m, t, p), QLatin1Char(' ')) +
            punktetext(m, t, p);
@@ -60,8 +57,10 @@ void erfinden(Module1& m, int t, int p, Anzeigeschritte& s) {
 void forschen(Module1& m, int p, Anzeigeschritte& s) {
     const int t = m.akterfindung(p);
     // Computed wide, so the subtraction cannot wrap whatever the tables hold.
-    const std::int64_t rest = std::int64_t{m.erfindungspunkte(t, 2, p)} - m.forschungsrate(p);
-    m.erfindungspunkte(t, 2, p) = static_cast<Long>(std::max<std::int64_t>(rest, 0));
+    const std::int64_t rest =
+        std::int64_t{m.erfindungspunkte(t, Punktespalte::offen, p)} - m.forschungsrate(p);
+    m.erfindungspunkte(t, Punktespalte::offen, p) =
+        static_cast<Long>(std::max<std::int64_t>(rest, 0));
     const float prozent = fortschritt(m, t, p);
     m.erfindungsfortschritt(t, p) = prozent;
     s.push_back({Art::Beschriften, Anzeige::Label7, p, 0, statuszeile(prozent)});
@@ -76,7 +75,7 @@ void forschen(Module1& m, int p, Anzeigeschritte& s) {
 } // namespace
 
 QString punktetext(const Module1& m, int t, int p) {
-    return str(m.erfindungspunkte(t, 2, p));
+    return str(m.erfindungspunkte(t, Punktespalte::offen, p));
 }
 
 int fuellbreite(const Module1& m, int t, int p) {
@@ -93,9 +92,10 @@ QString wartezeile(const Module1& m, int t, int p) {
 }
 
 float fortschritt(const Module1& m, int t, int p) {
-    const double voll = m.erfindungspunkte(t, 1, p);
+    const double voll = m.erfindungspunkte(t, Punktespalte::kosten, p);
     if (voll <= 0) return 100.0f; // free technologies are done from the start
-    return static_cast<float>((voll - m.erfindungspunkte(t, 2, p)) / voll * 100.0);
+    return static_cast<float>((voll - m.erfindungspunkte(t, Punktespalte::offen, p)) / voll *
+                              100.0);
 }
 
 QString statuszeile(float prozent) {
@@ -165,11 +165,6 @@ Anzeigeschritte forschungsschritt(Module1& m) {
     for (m.aktspieler = 1; m.aktspieler <= letzter; ++m.aktspieler)
         if (m.akterfindung(m.aktspieler) > 0) forschen(m, m.aktspieler, s);
     return s;
-}
-
-void zugende(Module1& m) {
-    ++m.zugnummer;
-    m.aktspieler = 1;
 }
 
 } // namespace tessaron

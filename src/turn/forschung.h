@@ -56,7 +56,13 @@ Anzeigeschritte voraussetzungsanzeige(const Module1& m, int p, const QString& ze
 // The end of turn's research for players 1..spieleranzahl, `aktspieler` as the loop variable;
 // afterwards it holds spieleranzahl + 1.
 Anzeigeschritte forschungsschritt(Module1& m);
-// The turn is over: counter raised, player 1 is served again.
-void zugende(Module1& m);
+
+// What the science screen offers the end of turn: it carries out the research step's report
+// for the player it shows.
+class Forschungsanzeige {
+  public:
+    virtual ~Forschungsanzeige() = default;
+    virtual void uebernehmen(const Anzeigeschritte& schritte) = 0;
+};
 
 } // namespace tessaron

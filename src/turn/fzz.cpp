@@ -1,10 +1,10 @@
 #include "turn/fzz.h"
 
-#include "menus/fah.h"
 #include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 #include "state/module1.h"
 #include "turn/forschung.h"
+#include "turn/zugende.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -27,8 +27,8 @@ fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
 
 void fzz::Form_Load() {
     const Anzeigeschritte schritte = forschungsschritt(m);
-    if (bildschirme.vorhanden<fah>() && bildschirme.holen<fah>().geladen())
-        bildschirme.holen<fah>().uebernehmen(schritte);
+    if (bildschirme.vorhanden(Schirm::fah) && bildschirme.holen(Schirm::fah).geladen())
+        bildschirme.als<Forschungsanzeige>(Schirm::fah).uebernehmen(schritte);
 }
 
 void fzz::Command1_Click() {

@@ -1,19 +1,12 @@
 #include "turn/zugende.h"
 
-#include "platform/bildschirme.h"
 #include "state/module1.h"
 
 namespace tessaron {
 
-void zugBeenden(Bildschirme& b, QWidget& aufrufer) {
-    b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
-    b.zeigen(Schirm::fzz);
-    aufrufer.hide();
-}
-
-void zurKarte(Bildschirme& b, QWidget& aufrufer) {
-    b.zeigen(Schirm::haupt);
-    aufrufer.hide();
+void zugende(Module1& m) {
+    ++m.zugnummer;
+    m.aktspieler = 1;
 }
 
 } // namespace tessaron

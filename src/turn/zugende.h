@@ -1,15 +1,11 @@
 #pragma once
-// "Zug beenden" on a turn screen: the next player's number, the turn processing shown, the
-// calling screen hidden. The processing starts again with player 1, so the raise does not last.
-
-class QWidget;
+// The end of a turn, once the research step has run for every player.
 
 namespace tessaron {
 
-class Bildschirme;
+struct Module1;
 
-void zugBeenden(Bildschirme& b, QWidget& aufrufer);
-// The turn screens' way back to the strategic map.
-void zurKarte(Bildschirme& b, QWidget& aufrufer);
+// The turn is over: counter raised, player 1 is served again.
+void zugende(Module1& m);
 
 } // namespace tessaron

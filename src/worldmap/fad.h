@@ -3,6 +3,7 @@
 // country and offers one new map per program run.
 
 #include "platform/bildschirme.h"
+#include "worldmap/kartenwahl.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ namespace tessaron {
 
 class Bildflaeche;
 
-class fad : public Formular {
+class fad : public Formular, public Spielerkarte {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fad;
@@ -28,9 +29,8 @@ class fad : public Formular {
     void Command2_Click();
     void Command1_Click();
     void Form_MouseDown(int X, int Y);
-    // The setup screen's drawing on this map: frame and land on the first visit, the
-    // current player's pick in the player's colour on every visit.
-    void spielerkarteZeichnen();
+    // The setup screen's drawing on this map.
+    void spielerkarteZeichnen() override;
     bool erzeugtGerade() const { return laeuft; }
     // Runs at every hand-back of a generation, after pending events; for tests.
     std::function<void()> zwischendurch;

@@ -58,32 +58,22 @@ Gitterrichtung Kartengenerator::zufallsrichtung() {
     return gitterrichtung(zufall.ganz(6));
 }
 
+// Only the way a step moves is checked against the frame: a step that keeps its column (half
+// a cell aside, in the row's parity) is not held back by the frame's left or right edge.
 bool schrittErlaubt(Zelle z, Gitterrichtung d) {
-    const bool ungerade = ungeradeZeile(z.y);
-    switch (d) {
-    case Gitterrichtung::links:
-        return z.x > 2;
-    case Gitterrichtung::rechts:
-        return z.x < 103;
-    case Gitterrichtung::obenlinks:
-        return z.y > 2 && (!ungerade || z.x > 2);
-    case Gitterrichtung::untenlinks:
-        return z.y < 64 && (!ungerade || z.x > 2);
-    case Gitterrichtung::obenrechts:
-        return z.y > 2 && (ungerade || z.x < 103);
-    case Gitterrichtung::untenrechts:
-        break;
-    }
-    return z.y < 64 && (ungerade || z.x < 103);
+    const Zelle n = nachbar(z, d);
+    const Gitterrahmen& r = innenrahmen;
+    return (n.x >= z.x || n.x >= r.links) && (n.x <= z.x || n.x <= r.rechts) &&
+           (n.y >= z.y || n.y >= r.oben) && (n.y <= z.y || n.y <= r.unten);
 }
 
 bool Kartengenerator::blockiert(Zelle z, Blocktest art) const {
     for (Gitterrichtung d : gitterrichtungen) {
         const Zelle n = nachbar(z, d);
-        const int rechtsBis =
-            (d == Gitterrichtung::rechts && art == Blocktest::wanderung) ? 102 : 103;
-        if (n.x >= 2 && n.x <= rechtsBis && n.y >= 2 && n.y <= 64 && m.karte(n.x, n.y) == 0)
-            return false;
+        // A migrating country does not count the frame's last column as room to its right.
+        Gitterrahmen frei = innenrahmen;
+        if (d == Gitterrichtung::rechts && art == Blocktest::wanderung) --frei.rechts;
+        if (frei.enthaelt(n) && m.karte(n.x, n.y) == 0) return false;
     }
     return true;
 }

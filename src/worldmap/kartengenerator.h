@@ -91,7 +91,7 @@ class Kartengenerator {
     Wassersuche wassersuche{m};
 };
 
-// A step in direction d from z stays inside columns 2..103 and rows 2..64.
+// A step in direction d from z stays inside `innenrahmen` on the side it moves toward.
 bool schrittErlaubt(Zelle z, Gitterrichtung d);
 
 // Humidity from the wind band and rain shadow, clamped at 0 (before the latitude curve).

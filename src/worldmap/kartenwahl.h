@@ -23,4 +23,13 @@ std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y)
 // in the player's colour; sets kartegezeichnet.
 void kartezeichnen(Module1& m, QImage& bild);
 
+// What the map screen offers the setup screen: that drawing, done on the map it shows.
+class Spielerkarte {
+  public:
+    virtual ~Spielerkarte() = default;
+    // Frame and land on the first visit, the current player's pick in the player's colour
+    // on every visit.
+    virtual void spielerkarteZeichnen() = 0;
+};
+
 } // namespace tessaron

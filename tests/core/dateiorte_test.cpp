@@ -92,7 +92,7 @@ TEST(Datenordner, AusXdgOderHeim) {
 TEST_F(Ordner, StartordnerMitTesGrafBleibtArbeitsordner) {
     QDir().mkpath(lage.startordner + "/TesGraf");
     const Dateiorte orte = dateiorteWaehlen(lage);
-    EXPECT_EQ(orte.kartendatei, lage.startordner + "/map.jpg");
+    EXPECT_EQ(orte.kartenpfad, lage.startordner + "/map.jpg");
     EXPECT_EQ(orte.bildordner, QStringList{lage.startordner});
     EXPECT_FALSE(QDir(lage.datenordner).exists()); // nothing made elsewhere
 }
@@ -102,7 +102,7 @@ TEST_F(Ordner, StartordnerMitTesGrafBleibtArbeitsordner) {
 TEST_F(Ordner, DateiNamensTesGrafMachtKeinenArbeitsordner) {
     schreibe(lage.startordner + "/TesGraf", "kein Ordner");
     const Dateiorte orte = dateiorteWaehlen(lage);
-    EXPECT_EQ(orte.kartendatei, lage.datenordner + "/map.jpg");
+    EXPECT_EQ(orte.kartenpfad, lage.datenordner + "/map.jpg");
     EXPECT_EQ(orte.bildordner,
               (QStringList{lage.datenordner, lage.installiert, lage.programmordner}));
     EXPECT_EQ(inhalt(lage.startordner), QStringList{"TesGraf"});
@@ -111,7 +111,7 @@ TEST_F(Ordner, DateiNamensTesGrafMachtKeinenArbeitsordner) {
 TEST_F(Ordner, OhneTesGrafImDatenordnerUndNichtsImStartordner) {
     const Dateiorte orte = dateiorteWaehlen(lage);
     EXPECT_TRUE(QDir(lage.datenordner).exists());
-    EXPECT_EQ(orte.kartendatei, lage.datenordner + "/map.jpg");
+    EXPECT_EQ(orte.kartenpfad, lage.datenordner + "/map.jpg");
     EXPECT_EQ(orte.bildordner,
               (QStringList{lage.datenordner, lage.installiert, lage.programmordner}));
     EXPECT_TRUE(inhalt(lage.startordner).isEmpty());
@@ -150,7 +150,7 @@ TEST_F(Ordner, DatenordnerNichtAnlegbar) {
     schreibe(wurzel.filePath("heim/.local/share"), "kein Ordner");
     schreibe(lage.installiert + "/" + handelfa, bitmap());
     const Dateiorte orte = dateiorteWaehlen(lage);
-    EXPECT_TRUE(orte.kartendatei.isEmpty());
+    EXPECT_TRUE(orte.kartenpfad.isEmpty());
     EXPECT_EQ(bildpfad(handelfa, orte), lage.installiert + "/" + handelfa);
     EXPECT_TRUE(inhalt(lage.startordner).isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "fixtures/wissenschaftsmodell.h"
 #include "state/texte.h"
 #include "turn/forschung.h"
+#include "turn/zugende.h"
 
 #include <gtest/gtest.h>
 #include <random>

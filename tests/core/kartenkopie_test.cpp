@@ -1,6 +1,7 @@
 // The second copy of the world picture through "map.jpg": the file's bytes, the picture read
 // back, and what becomes of the file and its folder when writing fails or something else
 // stands in its place.
+#include "state/dateiorte.h"
 #include "strategy/kacheln.h"
 #include "strategy/kartenkopie.h"
 
@@ -79,7 +80,7 @@ TEST(Kartenkopie, DateiBytesWieBisherUndBildPixelgleich) {
     const std::vector<QSize> groessen{{1, 1}, {2, 3}, {3, 2}, {4, 5},
                                       {5, 7}, {7, 1}, {1, 9}, {weltbreite, welthoehe}};
     QTemporaryDir ordner;
-    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const QString datei = QDir(ordner.path()).filePath(kartendateiname);
     quint32 saat = 1;
     for (QSize g : groessen) {
         SCOPED_TRACE(testing::Message() << g.width() << " x " << g.height());
@@ -96,7 +97,7 @@ TEST(Kartenkopie, DateiBytesWieBisherUndBildPixelgleich) {
 TEST(Kartenkopie, AndereFormateKommenInIhremFormatZurueck) {
     const QImage rgb = zufallsbild(13, 6, 11);
     QTemporaryDir ordner;
-    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const QString datei = QDir(ordner.path()).filePath(kartendateiname);
     for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied,
                                   QImage::Format_RGB888, QImage::Format_RGB16}) {
         SCOPED_TRACE(format);
@@ -114,7 +115,7 @@ TEST(Kartenkopie, AndereFormateKommenInIhremFormatZurueck) {
 TEST(Kartenkopie, LiestInsBereiteZielWennEsPasst) {
     const QImage bild = zufallsbild(9, 4, 21);
     QTemporaryDir ordner;
-    const QString datei = QDir(ordner.path()).filePath(kartendatei);
+    const QString datei = QDir(ordner.path()).filePath(kartendateiname);
     const struct {
         const char* name;
         QSize groesse;
@@ -172,7 +173,7 @@ TEST(Kartenkopie, GanzOderGarNichtUndNieEinRestDaneben) {
     for (const Ortfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir ordner;
-        const QString datei = QDir(ordner.path()).filePath(kartendatei);
+        const QString datei = QDir(ordner.path()).filePath(kartendateiname);
         fall.vorbereiten(datei);
         Kartenkopie kopie;
         if (fall.vollePlatte) {
@@ -197,7 +198,7 @@ TEST(Kartenkopie, GanzOderGarNichtUndNieEinRestDaneben) {
         }
         // No temporary file survives, written or not.
         EXPECT_EQ(alleEintraege(ordner.path()),
-                  fall.danach == Danach::Fehlt ? "" : kartendatei.toStdString());
+                  fall.danach == Danach::Fehlt ? "" : kartendateiname.toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 // appears, and one-line boxes that fit each new text.
 
 #include "fixtures/strategiekarte.h"
+#include "fixtures/zellenpunkt.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -47,7 +48,7 @@ struct Namen : Strategiekarte, ::testing::WithParamInterface<const char*> {
             for (int x = 1; x <= 104; ++x)
                 if (m.karte(x, y) == m.spielerstaat(1)) {
                     QTest::mouseClick(f.Picture1, Qt::LeftButton, {},
-                                      {politspalte(x, y) + 3, 6 * y - 3});
+                                      fixtur::zellenmitte(politmass, {x, y}));
                     return;
                 }
         FAIL() << "the state has no cell";

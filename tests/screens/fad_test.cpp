@@ -1,4 +1,5 @@
 #include "fixtures/spielumgebung.h"
+#include "fixtures/zellenpunkt.h"
 #include "platform/bildflaeche.h"
 #include "setup/fac.h"
 #include "state/texte.h"
@@ -28,7 +29,7 @@ struct Kartenschirm : Spielumgebung {
         k = &schirm<fad>();
     }
     // A pixel inside cell (x, y).
-    QPoint punkt(int x, int y) { return {zellenspalte(x, y) + 1, 4 * y - 3}; }
+    QPoint punkt(int x, int y) { return fixtur::zellenpunkt(kartenbildmass, {x, y}, 1); }
     Zelle landzelle(int land) {
         for (int x = 1; x <= kartenbreite; ++x)
             for (int y = 1; y <= kartenhoehe; ++y)

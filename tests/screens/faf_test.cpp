@@ -1,6 +1,7 @@
 // The diplomacy screen: load, tabs, clicks on map and panel, missing pictures, navigation.
 #include "fixtures/feinschirm.h"
 #include "fixtures/spielumgebung.h"
+#include "fixtures/zellenpunkt.h"
 #include "fixtures/zweistaaten.h"
 #include "menus/diplomatie.h"
 #include "menus/faf.h"
@@ -39,7 +40,7 @@ struct Diplomatieschirm : Spielumgebung {
         f = &b->zeigen<faf>();
     }
     // The middle of cell (i, j) on the political map.
-    static QPoint zelle(int i, int j) { return {politspalte(i, j) + 3, 6 * j - 3}; }
+    static QPoint zelle(int i, int j) { return fixtur::zellenmitte(politmass, {i, j}); }
     void reiter(int x) { QTest::mouseClick(f->Picture3, Qt::LeftButton, {}, QPoint(x, 12)); }
     void karte(QPoint p) { QTest::mouseClick(f->Picture1, Qt::LeftButton, {}, p); }
     void option(int x, int y) { QTest::mouseClick(f->Picture2, Qt::LeftButton, {}, QPoint(x, y)); }

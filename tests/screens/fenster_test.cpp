@@ -7,6 +7,7 @@
 #include "platform/fenster.h"
 #include "platform/steuerelemente.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
@@ -166,15 +167,15 @@ TEST_F(OffenerZug, DialogBleibtUeberDerKarte) {
 // A double click on the dialog's button where it lies over the map's "Zug beenden": the
 // second click, landing on the map once the dialog has gone, does not end the next turn.
 TEST_F(OffenerZug, DoppelklickDurchDenSchliessendenDialog) {
-    fzz& d = schirm<fzz>();
+    QPointer<fzz> d = &schirm<fzz>(); // deleted once it has closed
     const QPoint ziel = h->Command8->mapToGlobal(h->Command8->rect().center());
-    d.move(d.pos() + ziel - d.Command1->mapToGlobal(d.Command1->rect().center()));
-    const QPoint imDialog = d.Command1->mapTo(&d, d.Command1->rect().center());
+    d->move(d->pos() + ziel - d->Command1->mapToGlobal(d->Command1->rect().center()));
+    const QPoint imDialog = d->Command1->mapTo(d, d->Command1->rect().center());
     const QPoint inKarte = h->Command8->mapTo(h, h->Command8->rect().center());
     const int zug = m.zugnummer;
-    QTest::mousePress(d.windowHandle(), Qt::LeftButton, {}, imDialog);
-    QTest::mouseRelease(d.windowHandle(), Qt::LeftButton, {}, imDialog);
-    ASSERT_FALSE(d.isVisible());
+    QTest::mousePress(d->windowHandle(), Qt::LeftButton, {}, imDialog);
+    QTest::mouseRelease(d->windowHandle(), Qt::LeftButton, {}, imDialog);
+    ASSERT_TRUE(!d || !d->isVisible());
     ASSERT_EQ(m.zugnummer, zug + 1);
     // The second click follows 100 ms after the first, not QTest's pause against double clicks.
     QTest::lastMouseTimestamp -= QGuiApplication::styleHints()->mouseDoubleClickInterval() - 100;

@@ -3,6 +3,7 @@
 // the player number stays in range.
 
 #include "fixtures/spielumgebung.h"
+#include "fixtures/zellenpunkt.h"
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "setup/fac.h"
@@ -297,7 +298,7 @@ TEST_F(SpaeteEingabe, KartenklickNachOkayWaehltKeinLand) {
     QPoint punkt;
     for (int x = 2; x <= 103 && punkt.isNull(); ++x)
         for (int y = 2; y <= 64 && punkt.isNull(); ++y)
-            if (m.karte(x, y) != 0) punkt = QPoint(zellenspalte(x, y) + 2, 4 * y - 2);
+            if (m.karte(x, y) != 0) punkt = fixtur::zellenmitte(kartenbildmass, {x, y});
     ASSERT_FALSE(punkt.isNull());
     QTest::mouseClick(k.Command1, Qt::LeftButton);
     ASSERT_FALSE(k.isVisible());

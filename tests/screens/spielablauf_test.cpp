@@ -3,6 +3,7 @@
 // then every turn screen; research chosen and turns ended until a first invention.
 
 #include "fixtures/spielzuege.h"
+#include "fixtures/zellenpunkt.h"
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
@@ -131,7 +132,7 @@ TEST_F(Spielablauf, AlleZugbildschirme) {
     for (int i = 1; i <= kartenbreite; ++i)
         for (int j = 1; j <= kartenhoehe; ++j)
             if (m.karte(i, j) == eigen) {
-                const QPoint p(politspalte(i, j) + 3, 6 * j - 3);
+                const QPoint p = fixtur::zellenmitte(politmass, {i, j});
                 ASSERT_NE(d.Picture1->bild().pixel(p), meerfarbe);
                 QTest::mouseClick(d.Picture1, Qt::LeftButton, {}, p);
                 i = kartenbreite + 1;
@@ -177,7 +178,7 @@ TEST_F(Spielablauf, FehlenderKnopfIstEinFehler) {
 
 // A test that moves the working directory and stops early leaves it for the next one as found.
 TEST_F(Spielablauf, ArbeitsordnerNachDemTestZurueck) {
-    const QString vorher = QDir::currentPath();
+    const QString vorher = startordner; // where the test found it, before its own folder
     QTemporaryDir woanders;
     QDir::setCurrent(woanders.path());
     TearDown();

@@ -52,7 +52,7 @@ TEST(Weltvorrat, JederStandGibtDieselbenBilder) {
 
 TEST_F(Strategiekarte, KarteGleichObVorbereitetOderNicht) {
     const QImage erwartet = erwarteteWelt(m);
-    Weltvorrat& v = weltvorrat();
+    Weltvorrat& v = vorrat;
     for (int i = 0; i < 7; ++i) v.schritt(); // half way, as after a quick purchase
     haupt& h = laden();
     EXPECT_TRUE(h.Picture2->bild() == erwartet);
@@ -66,11 +66,10 @@ TEST_F(Spielumgebung, KaufschirmBereitetDieKarteVor) {
     fixtur::einSpieler(m, 40);
     m.staatskasse(1) = 150;
     fae& e = b->zeigen<fae>();
-    EXPECT_TRUE(QTest::qWaitFor([] { return weltvorrat().fertig(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return vorrat.fertig(); }, 10000));
     e.hide(); // the map's memory stays ready for the click
     QTest::qWait(50);
-    EXPECT_TRUE(weltvorrat().fertig());
-    weltvorrat() = Weltvorrat(); // not carried into other tests
+    EXPECT_TRUE(vorrat.fertig());
 }
 
 // Behind the map the purchase screen prepares nothing: its steps stop as it is hidden, so the
@@ -86,8 +85,7 @@ TEST_F(Spielumgebung, VerborgenerKaufschirmBereitetNichtsMehrVor) {
         return std::ranges::any_of(e.findChildren<QTimer*>(), &QTimer::isActive);
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return !schrittLaeuft(); }, 30000));
-    EXPECT_FALSE(weltvorrat().fertig());
-    weltvorrat() = Weltvorrat();
+    EXPECT_FALSE(vorrat.fertig());
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "turn/zugknoepfe.h"
+
+#include "platform/bildschirme.h"
+#include "state/module1.h"
+
+namespace tessaron {
+
+void zugBeenden(Bildschirme& b, QWidget& aufrufer) {
+    b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
+    b.zeigen(Schirm::fzz);
+    aufrufer.hide();
+}
+
+void zurKarte(Bildschirme& b, QWidget& aufrufer) {
+    b.zeigen(Schirm::haupt);
+    aufrufer.hide();
+}
+
+} // namespace tessaron
