@@ -33,7 +33,8 @@ void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund, cons
     bild = QImage(box->size() * faktor, QImage::Format_RGB32);
     bild.setDevicePixelRatio(faktor);
     bild.fill(grund);
-    const QPixmap geladen = datei.isEmpty() ? QPixmap() : scharfbild(bildpfad(datei, orte), faktor);
+    const QPixmap geladen =
+        datei.isEmpty() ? QPixmap() : scharfbild(bildFinden(datei, faktor, orte));
     if (!geladen.isNull()) QPainter(&bild).drawPixmap(0, 0, geladen);
     box->update();
 }

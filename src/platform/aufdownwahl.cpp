@@ -1,6 +1,10 @@
 #include "platform/aufdownwahl.h"
 
+#include "platform/zugang.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -16,6 +20,7 @@ AufDownWahl::AufDownWahl(QWidget* eltern, int oben_, int unten_, int wert_)
     pfeilRunter->setObjectName("runter");
     pfeilHoch->setAccessibleName("Pfeil nach oben");
     pfeilRunter->setAccessibleName("Pfeil nach unten");
+    zugangEinrichten();
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* b : {pfeilHoch, pfeilRunter}) {
         b->setAutoRepeat(true);
@@ -26,10 +31,27 @@ AufDownWahl::AufDownWahl(QWidget* eltern, int oben_, int unten_, int wert_)
 }
 
 void AufDownWahl::setValue(int neu) {
-    neu = std::clamp(neu, std::min(oben, unten), std::max(oben, unten));
+    neu = std::clamp(neu, minimum(), maximum());
     if (neu == wert) return;
     wert = neu;
     emit Change();
+    // Told once the handlers have settled the value and the text that shows it; a handler
+    // that set it again has told its own.
+    if (wert != neu) return;
+    QAccessibleValueChangeEvent e(this, wert);
+    zugangMelden(e);
+}
+
+int AufDownWahl::minimum() const {
+    return std::min(oben, unten);
+}
+
+int AufDownWahl::maximum() const {
+    return std::max(oben, unten);
+}
+
+QString AufDownWahl::anzeigetext() const {
+    return anzeigefeld ? anzeigefeld->text() : QString::number(wert);
 }
 
 void AufDownWahl::schritt(int richtung) {

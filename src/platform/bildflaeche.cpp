@@ -69,6 +69,13 @@ void Bildflaeche::paintEvent(QPaintEvent* e) {
         p.drawImage(QRectF(ziel), leinwand,
                     QRectF(QPointF(quelle.topLeft()) * d, QSizeF(quelle.size()) * d));
     }
+    if (darueberMalen) {
+        p.save();
+        p.setClipRect(ziel);
+        p.translate(randbreite, randbreite);
+        darueberMalen(p);
+        p.restore();
+    }
     if (randbreite > 0) {
         qDrawShadePanel(&p, rect(), palette(), true, randbreite);
     }

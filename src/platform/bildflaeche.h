@@ -44,6 +44,9 @@ class Bildflaeche : public QWidget {
     // On a screen finer than the image, paints the image pixels `bereich` (p drawing in image
     // pixels) instead of enlarging them; the image still answers every read.
     std::function<void(QPainter& p, const QRect& bereich)> feinMalen;
+    // Paints over the shown image (p drawing in image pixels), such as a marker; the image
+    // itself stays untouched.
+    std::function<void(QPainter& p)> darueberMalen;
 
   protected:
     void paintEvent(QPaintEvent*) override;

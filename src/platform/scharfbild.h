@@ -6,14 +6,17 @@
 // position built on it - stays the design's.
 
 #include "state/bildvariante.h"
+#include "state/dateiorte.h"
 
 #include <QPixmap>
 #include <QString>
 
 namespace tessaron {
 
-// The finest fitting variant: the smallest factor >= dpr that exists, else the largest
-// one below it, else the 1x picture.
+// The picture `bildFinden` found, read once, carrying its factor as its ratio.
+QPixmap scharfbild(const Bildfund& fund);
+// The finest fitting variant of one file or resource: the smallest factor >= dpr that exists,
+// else the largest one below it, else the 1x picture.
 QPixmap scharfbild(const QString& pfad, qreal dpr);
 
 // A picture held by a widget that reloads it only when the widget's ratio changes (the

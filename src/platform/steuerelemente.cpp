@@ -3,6 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildknopf.h"
 #include "platform/knopf.h"
+#include "platform/zugang.h"
 #include "state/texte.h"
 
 #include <QEvent>
@@ -150,6 +151,7 @@ QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QS
 
 QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                     const Aussehen& a, QLabel* beschriftung) {
+    zugangEinrichten();
     auto* f = new QLineEdit(text, eltern);
     platzieren(f, name, ort, a.schrift);
     f->setFrame(a.rahmen);
@@ -208,6 +210,11 @@ AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, 
     w->setAccessibleName(beschriftung);
     w->setGeometry(ort.pixel());
     return w;
+}
+
+void wahlBeschriften(AufDownWahl* w, QLabel* beschriftung, QLabel* anzeige) {
+    beschriftung->setBuddy(w);
+    w->setAnzeige(anzeige);
 }
 
 } // namespace tessaron

@@ -59,6 +59,9 @@ QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor&
 // An up/down selector, read out as beschriftung.
 AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten, int wert,
                      const QString& beschriftung);
+// For a screen reader: the selector is labelled by its caption and says the text of the label
+// that shows its value.
+void wahlBeschriften(AufDownWahl* w, QLabel* beschriftung, QLabel* anzeige);
 // Back and text colour of a control, as the design's BackColor / ForeColor.
 void farben(QWidget* w, const QColor& hintergrund, const QColor& schrift);
 // Design names of control arrays: "Label1(3)".

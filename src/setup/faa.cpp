@@ -28,6 +28,9 @@ faa::faa(Bildschirme& b) : Formular(b, "Tessaron - The Game", 12000, 9000) {
     Label2->hide();
     connect(Command2, &QPushButton::clicked, this, &faa::Command2_Click);
     setFocusPolicy(Qt::StrongFocus);
+    // The window's only hint for a player who cannot see that any key leads on.
+    setAccessibleDescription(
+        QString::fromUtf8("Drücken Sie eine beliebige Taste, um das Spiel zu beginnen."));
 }
 
 void faa::Form_Load() {

@@ -63,6 +63,8 @@ void fac::auswahlfelder() {
     farbe = label(this, "farbe", {6375, 3750, 2700, 450}, "Blau",
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
     VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1, "Farbe");
+    wahlBeschriften(VScroll1, LblRegierungsform, regie);
+    wahlBeschriften(VScroll2, LblFarbe, farbe);
     connect(VScroll1, &AufDownWahl::Change, this, &fac::VScroll1_Change);
     connect(VScroll2, &AufDownWahl::Change, this, &fac::VScroll2_Change);
 }
@@ -117,6 +119,9 @@ void fac::Command1_Click() {
         m.aktspieler = static_cast<Integer>(p + 1);
         naechsterSpieler(p + 1);
         eingabeVerwerfen();
+        // The next player starts at the ruler's name; a screen reader reads it out, so a
+        // player who cannot see the heading learns the screen has passed on.
+        spielername->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

@@ -97,9 +97,21 @@ void fae::kategorieAnlegen(int k) {
         const int x = kat.x + kat.zaehlerabstand;
         AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0,
                                  QString::fromUtf8(kat.typen[u(i)]));
+        wahlBeschriften(w, namen[u(k - 1)].back(), anzahlen[u(k - 1)].back());
         connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
         zaehler[u(k - 1)].push_back(w);
     }
+}
+
+// The next player starts at the first counter the player sees; a screen reader reads it out
+// with its unit, so a player who cannot see the title line learns the screen has passed on.
+void fae::ersterZaehlerFokus() {
+    for (const auto& kategorie : zaehler)
+        for (AufDownWahl* w : kategorie)
+            if (w->isVisibleTo(this)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
 }
 
 Einheitenzaehler fae::zaehlerstaende() const {
@@ -159,6 +171,7 @@ void fae::Command1_Click() {
         beschriftung();
         titelzeile(Label57, m, m.aktspieler);
         eingabeVerwerfen();
+        ersterZaehlerFokus();
         return;
     }
     hide();

@@ -54,6 +54,7 @@ class fae : public Formular {
     void sichtbarkeit();
     void beschriftung();
     void vorbereiten();
+    void ersterZaehlerFokus();
 };
 
 } // namespace tessaron

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/dateiorte.h"
 
+#include "state/bildvariante.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -88,9 +91,28 @@ bool ganzeBilddatei(const QString& pfad) {
 }
 
 QImage bildLesen(const QString& pfad) {
-    if (!ganzeBilddatei(pfad)) return {};
-    QImageReader leser(pfad);
+    if (!QFileInfo(pfad).isFile()) return {};
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly) || !bitmapLangGenug(datei) || !datei.seek(0)) return {};
+    QImageReader leser(&datei);
     return leser.read();
+}
+
+Bildfund bildFinden(const QString& name, qreal dpr, const Dateiorte& orte) {
+    constexpr int groessterFaktor = 4;
+    const QString grund = bildpfad(name, orte);
+    const int gewuenscht = std::clamp(int(std::ceil(dpr - 0.01)), 1, groessterFaktor);
+    for (int f = gewuenscht; f <= groessterFaktor; ++f)
+        if (f == 1 || ganzeBilddatei(variantenpfad(grund, f))) return {variantenpfad(grund, f), f};
+    for (int f = gewuenscht - 1; f > 1; --f)
+        if (ganzeBilddatei(variantenpfad(grund, f))) return {variantenpfad(grund, f), f};
+    return {grund, 1};
+}
+
+QImage bildLesen(const Bildfund& fund) {
+    QImage bild = bildLesen(fund.pfad);
+    bild.setDevicePixelRatio(fund.faktor);
+    return bild;
 }
 
 } // namespace tessaron

@@ -48,7 +48,23 @@ QString bildpfad(const QString& name, const Dateiorte& orte);
 // announces. Folders, pipes and devices are no pictures, and are never opened.
 bool ganzeBilddatei(const QString& pfad);
 
-// The picture in the file, or a null image when the file is not a whole picture.
+// The picture in the file, or a null image when the file is not a whole picture. The file is
+// opened once: checked and decoded from the same handle.
 QImage bildLesen(const QString& pfad);
+
+// A picture found for a screen: the one file to read, and the pixel ratio it was painted for.
+struct Bildfund {
+    QString pfad;
+    int faktor = 1;
+};
+
+// Where picture `name` ("TesGraf/handelfa.bmp", or a resource) is read from on a screen of
+// device pixel ratio dpr: the folder is `bildpfad`'s; in it the finest fitting whole variant
+// "name@Nx", the smallest N >= dpr up to 4, else the largest N below it, else the plain file.
+Bildfund bildFinden(const QString& name, qreal dpr, const Dateiorte& orte);
+
+// The found picture, carrying its ratio, so its logical size stays the design's; null when the
+// file is not a whole picture.
+QImage bildLesen(const Bildfund& fund);
 
 } // namespace tessaron

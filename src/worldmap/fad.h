@@ -3,11 +3,14 @@
 // country and offers one new map per program run.
 
 #include "platform/bildschirme.h"
+#include "state/sechseckgitter.h"
 #include "worldmap/kartenwahl.h"
 
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace tessaron {
@@ -32,6 +35,10 @@ class fad : public Formular, public Spielerkarte {
     // The setup screen's drawing on this map.
     void spielerkarteZeichnen() override;
     bool erzeugtGerade() const { return laeuft; }
+    // The cell the keyboard marker stands on: the arrow keys move it while the map has the
+    // focus, Return or Space click it. A screen reader reads the map's description, the
+    // text a click on that cell shows.
+    Zelle markierung() const { return markiert; }
     // Runs at every hand-back of a generation, after pending events; for tests.
     std::function<void()> zwischendurch;
     int takt = 4; // milliseconds per country while the map grows
@@ -41,7 +48,12 @@ class fad : public Formular, public Spielerkarte {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    bool kartentaste(const QKeyEvent& e);
+    void markierungBewegen(int dx, int dy);
+    void markierungMalen(QPainter& p) const;
+    void markierungBeschreiben();
     bool laeuft = false; // a generation is running: input is held off
+    Zelle markiert{kartenbreite / 2, kartenhoehe / 2};
 };
 
 } // namespace tessaron

@@ -35,9 +35,14 @@ std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y)
         m.spielerstaat(ich) = static_cast<Byte>(c);
     }
 
+    return zellentext(m, *zelle);
+}
+
+QString zellentext(const Module1& m, Zelle zelle) {
+    const int c = m.karte(zelle.x, zelle.y);
     const QString zeilenende = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Koordinate:") + str(zelle->x) + QStringLiteral(" |") +
-                   str(zelle->y) + zeilenende;
+    QString text = QStringLiteral("Koordinate:") + str(zelle.x) + QStringLiteral(" |") +
+                   str(zelle.y) + zeilenende;
     if (c == 0) return text;
     text += QStringLiteral("Land:") + str(c) + zeilenende + QStringLiteral("Größe:") +
             str(m.landgroesse(c));

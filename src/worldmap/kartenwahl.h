@@ -18,6 +18,10 @@ std::optional<Zelle> zelleUnterZeiger(double X, double Y);
 // the picture and returns the new text of Label1; none when the click misses the grid.
 std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y);
 
+// What a click on the cell shows in Label1 once any pick is made: coordinates, and for land
+// its country, size and owner.
+QString zellentext(const Module1& m, Zelle zelle);
+
 // The drawing the setup screen does on the map screen before showing it: on the first visit
 // a black map area in a white frame with all land white, then the current player's country
 // in the player's colour; sets kartegezeichnet.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game reads its pictures and writes "map.jpg", and which picture files count as
 // whole.
+#include "state/bildvariante.h"
 #include "state/dateiorte.h"
 
 #include <QBuffer>
@@ -153,6 +154,50 @@ TEST_F(Ordner, DatenordnerNichtAnlegbar) {
     EXPECT_TRUE(orte.kartenpfad.isEmpty());
     EXPECT_EQ(bildpfad(handelfa, orte), lage.installiert + "/" + handelfa);
     EXPECT_TRUE(inhalt(lage.startordner).isEmpty());
+}
+
+// One call finds the file a screen reads: the folder by its whole plain picture, then in that
+// folder the finest whole variant that fits the screen's ratio; the read picture carries the
+// variant's factor, so its logical size is the plain one's.
+TEST_F(Ordner, BildFindenWaehltOrdnerUndVariante) {
+    const Dateiorte orte = dateiorteWaehlen(lage);
+    const QString eigen = lage.datenordner + "/" + handelfa;
+    const QString installiert = lage.installiert + "/" + handelfa;
+    auto fein = [](const QString& p, int f) { return variantenpfad(p, f); };
+    const struct {
+        const char* fall;
+        qreal dpr;
+        QStringList ganz, kaputt;
+        QString pfad;
+        int faktor;
+    } faelle[] = {
+        {"schlicht bei 1", 1.0, {eigen, fein(eigen, 2)}, {}, eigen, 1},
+        {"doppelt bei 2", 2.0, {eigen, fein(eigen, 2)}, {}, fein(eigen, 2), 2},
+        {"doppelt bei 1.5", 1.5, {eigen, fein(eigen, 2)}, {}, fein(eigen, 2), 2},
+        {"groesste darunter bei 3", 3.0, {eigen, fein(eigen, 2)}, {}, fein(eigen, 2), 2},
+        {"kaputte Variante zaehlt nicht", 2.0, {eigen}, {fein(eigen, 2)}, eigen, 1},
+        {"Variante nur im Ordner des schlichten",
+         2.0,
+         {installiert, fein(eigen, 2)},
+         {},
+         installiert,
+         1},
+        {"keines", 2.0, {}, {}, eigen, 1},
+    };
+    for (const auto& f : faelle) {
+        for (const QString& p : {eigen, installiert})
+            for (int n : {1, 2}) QFile::remove(fein(p, n));
+        for (const QString& p : f.ganz) schreibe(p, bitmap());
+        for (const QString& p : f.kaputt) schreibe(p, bitmap().left(40));
+        const Bildfund fund = bildFinden(handelfa, f.dpr, orte);
+        EXPECT_EQ(fund.pfad, f.pfad) << f.fall;
+        EXPECT_EQ(fund.faktor, f.faktor) << f.fall;
+        const QImage bild = bildLesen(fund);
+        EXPECT_EQ(bild.isNull(), !f.ganz.contains(f.pfad)) << f.fall;
+        if (!bild.isNull()) {
+            EXPECT_EQ(bild.devicePixelRatio(), f.faktor) << f.fall;
+        }
+    }
 }
 
 TEST(Bilddatei, NurGanzeRegulaereDateien) {

@@ -174,7 +174,7 @@ inline std::vector<Schirmfall> alleSchirme() {
           {"Command3", 4000, 8400, 4000, 495},
           {"Command1", 8000, 8400, 4000, 495},
           {"Label1", 9390, 0, 2595, 8385}},
-         {"Command2", "Command3", "Command1"}},
+         {"Command2", "Command3", "Command1", "Karte"}},
         {"fae",
          zeigen<fae>,
          einheitenauswahl(),

@@ -1,0 +1,160 @@
+// The map screen without a mouse: Tab reaches the map, the arrows move a marker over it, and
+// Return or Space picks the marked cell exactly as a click would.
+
+#include "fixtures/spielumgebung.h"
+#include "platform/bildflaeche.h"
+#include "setup/fac.h"
+#include "worldmap/fad.h"
+#include "worldmap/kartenwahl.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace tessaron;
+
+namespace {
+
+struct Kartentasten : Spielumgebung {
+    fad* k = nullptr;
+    void SetUp() override {
+        Spielumgebung::SetUp();
+        tabellenaufbau(m);
+        m.spieleranzahl = 2;
+        b->zeigen<fac>();
+        m.spielerfarbe(1) = 4;
+        b->holen<fad>().takt = 0;
+        schirm<fac>().Command2_Click();
+        k = &schirm<fad>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(k));
+    }
+    // Tab from the buttons onto the map, as a keyboard player does.
+    void aufDieKarte() {
+        for (int i = 0; i < 6 && QApplication::focusWidget() != k->flaeche; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), k->flaeche);
+    }
+    // Moves the marker to the cell with arrow keys, ten cells a step with Shift first.
+    void hin(Zelle ziel) {
+        auto gehe = [this](int abstand, Qt::Key vor, Qt::Key zurueck) {
+            const Qt::Key taste = abstand > 0 ? vor : zurueck;
+            for (int i = 0; i < std::abs(abstand) / 10; ++i)
+                QTest::keyClick(k->flaeche, taste, Qt::ShiftModifier);
+            for (int i = 0; i < std::abs(abstand) % 10; ++i) QTest::keyClick(k->flaeche, taste);
+        };
+        gehe(ziel.x - k->markierung().x, Qt::Key_Right, Qt::Key_Left);
+        gehe(ziel.y - k->markierung().y, Qt::Key_Down, Qt::Key_Up);
+        ASSERT_EQ(k->markierung().x, ziel.x);
+        ASSERT_EQ(k->markierung().y, ziel.y);
+    }
+    Zelle landzelle(int land) {
+        for (int y = 1; y <= kartenhoehe; ++y)
+            for (int x = 1; x <= kartenbreite; ++x)
+                if (m.karte(x, y) == land) return {x, y};
+        return {};
+    }
+    Zelle wasserzelle() { return landzelle(0); }
+    bool landInFarbe(int land, int farbe) {
+        for (int y = 1; y <= kartenhoehe; ++y)
+            for (int x = 1; x <= kartenbreite; ++x)
+                if (m.karte(x, y) == land &&
+                    k->flaeche->bild().pixelIndex(zellenlinks(kartenbildmass, {x, y}),
+                                                  zellenoben(kartenbildmass, {x, y})) != farbe)
+                    return false;
+        return true;
+    }
+    QString beschreibung() {
+        return QAccessible::queryAccessibleInterface(k->flaeche)->text(QAccessible::Description);
+    }
+};
+
+// Space and Return pick as a click: the country taken and coloured, the text shown, a country
+// another player holds refused with its owner named, and the mouse still picking as before.
+TEST_F(Kartentasten, TastenWaehlenWieEinKlick) {
+    aufDieKarte();
+    const Zelle a = landzelle(7);
+    hin(a);
+    QTest::keyClick(k->flaeche, Qt::Key_Space);
+    EXPECT_EQ(m.spielerstaat(1), 7);
+    EXPECT_TRUE(landInFarbe(7, 4));
+    const QString text = QStringLiteral("Koordinate: %1 | %2\r\nLand: 7\r\n").arg(a.x).arg(a.y) +
+                         QString::fromUtf8("Größe: ") + QString::number(m.landgroesse(7)) +
+                         QStringLiteral("\r\nBesitzer: Spieler 1");
+    EXPECT_EQ(k->Label1->text(), text);
+    EXPECT_EQ(beschreibung(), text);
+
+    m.spielerstaat(2) = 9;
+    const Zelle b9 = landzelle(9);
+    hin(b9);
+    QTest::keyClick(k->flaeche, Qt::Key_Return);
+    EXPECT_EQ(m.spielerstaat(1), 7) << "held by player 2";
+    EXPECT_TRUE(k->Label1->text().endsWith("Besitzer: Spieler 2"));
+
+    const Zelle c = landzelle(12);
+    QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
+                      {zellenlinks(kartenbildmass, c) + 1, zellenoben(kartenbildmass, c) + 1});
+    EXPECT_EQ(m.spielerstaat(1), 12);
+    EXPECT_TRUE(landInFarbe(7, 15)) << "the earlier pick white again";
+    EXPECT_EQ(k->markierung().x, b9.x) << "the mouse leaves the marker where it was";
+
+    hin(wasserzelle());
+    QTest::keyClick(k->flaeche, Qt::Key_Enter, Qt::KeypadModifier);
+    // Water, with every player holding a country: the pick is given up, as by a click.
+    EXPECT_EQ(m.spielerstaat(1), 0);
+    EXPECT_TRUE(landInFarbe(12, 15));
+    EXPECT_TRUE(k->Label1->text().startsWith("Koordinate:"));
+}
+
+// The marker stops at the map's edges.
+TEST_F(Kartentasten, MarkierungBleibtAufDerKarte) {
+    aufDieKarte();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(k->flaeche, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(k->flaeche, Qt::Key_Up, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(k->markierung().x, 1);
+    EXPECT_EQ(k->markierung().y, 1);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(k->flaeche, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(k->flaeche, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(k->markierung().x, kartenbreite);
+    EXPECT_EQ(k->markierung().y, kartenhoehe);
+    EXPECT_EQ(beschreibung(), zellentext(m, {kartenbreite, kartenhoehe}));
+}
+
+// Drawn over the map while the map has the focus, around the marked cell only; the map's
+// own pixels never change, and without the focus nothing is drawn.
+TEST_F(Kartentasten, MarkierungNurMitFokusUndUeberDerKarte) {
+    const QImage karte = k->flaeche->bild().convertToFormat(QImage::Format_RGB32);
+    auto gezeigt = [this] {
+        return k->flaeche->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(gezeigt(), karte);
+    aufDieKarte();
+    hin({30, 20});
+    const QImage mit = gezeigt();
+    EXPECT_NE(mit, karte);
+    const QRect um(zellenlinks(kartenbildmass, {30, 20}) - 3,
+                   zellenoben(kartenbildmass, {30, 20}) - 3, 10, 10);
+    for (int y = 0; y < karte.height(); ++y)
+        for (int x = 0; x < karte.width(); ++x)
+            if (!um.contains(x, y)) {
+                ASSERT_EQ(mit.pixel(x, y), karte.pixel(x, y)) << x << "," << y;
+            }
+    EXPECT_EQ(k->flaeche->bild().convertToFormat(QImage::Format_RGB32), karte);
+    QTest::keyClick(k->flaeche, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), k->flaeche);
+    EXPECT_EQ(gezeigt(), karte);
+}
+
+// A click does not give the map the focus: a mouse player never sees the marker.
+TEST_F(Kartentasten, MausBringtKeineMarkierung) {
+    const Zelle a = landzelle(5);
+    QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
+                      {zellenlinks(kartenbildmass, a) + 1, zellenoben(kartenbildmass, a) + 1});
+    EXPECT_EQ(m.spielerstaat(1), 5);
+    EXPECT_NE(QApplication::focusWidget(), k->flaeche);
+}
+
+} // namespace
