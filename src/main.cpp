@@ -1,4 +1,5 @@
 #include "platform/bildschirme.h"
+#include "platform/plattformwahl.h"
 #include "schirmliste.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -33,6 +35,12 @@ QIcon programmsymbol() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt reads the variable when the application is constructed. Setting it, rather than
+    // adding a -platform argument, leaves the command line alone: a player's own -platform
+    // still wins over it, as Qt ranks the two.
+    const QByteArray plattformen =
+        tessaron::plattformliste(QProcessEnvironment::systemEnvironment());
+    if (!plattformen.isEmpty()) qputenv("QT_QPA_PLATFORM", plattformen);
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());
