@@ -1,5 +1,9 @@
 #include "platform/bildflaeche.h"
 
+#include "platform/stellenzugang.h"
+#include "platform/zugang.h"
+
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -32,6 +36,7 @@ class Ziehumriss : public QWidget {
 
 Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild, const QString& zeigt)
     : QWidget(eltern), leinwand(std::move(bild)) {
+    zugangEinrichten();
     setAccessibleName(zeigt);
     setFixedSize(groesse());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,6 +53,19 @@ void Bildflaeche::setRand(int breite) {
     setContentsMargins(breite, breite, breite, breite); // what children may draw on
     setFixedSize(groesse() + QSize(2 * breite, 2 * breite));
     update();
+}
+
+Flaechenstelle* Bildflaeche::stelle() const {
+    return aktuelleStelle;
+}
+
+void Bildflaeche::stelleSetzen(QRect ort, const QString& text) {
+    if (aktuelleStelle && aktuelleStelle->ort == ort && aktuelleStelle->text == text) return;
+    delete aktuelleStelle;
+    aktuelleStelle = new Flaechenstelle(this, ort, text);
+    if (!hasFocus()) return;
+    QAccessibleEvent e(aktuelleStelle, QAccessible::Focus);
+    zugangMelden(e);
 }
 
 QRect Bildflaeche::umriss() const {

@@ -17,6 +17,7 @@ class QPainter;
 namespace tessaron {
 
 class Ziehumriss;
+class Flaechenstelle;
 
 class Bildflaeche : public QWidget {
     Q_OBJECT
@@ -48,6 +49,12 @@ class Bildflaeche : public QWidget {
     // itself stays untouched.
     std::function<void(QPainter& p)> darueberMalen;
 
+    // The place a keyboard marker stands on (image pixels) and what it shows there, for screen
+    // readers: while the box has the focus, a new place or text is told as the focus moving
+    // to it.
+    void stelleSetzen(QRect ort, const QString& text);
+    Flaechenstelle* stelle() const;
+
   protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -62,6 +69,7 @@ class Bildflaeche : public QWidget {
     int randbreite = 0;
     std::optional<QPoint> ziehstart; // global position of the press that began a drag
     QPointer<Ziehumriss> ziehbild;
+    QPointer<Flaechenstelle> aktuelleStelle;
 };
 
 } // namespace tessaron

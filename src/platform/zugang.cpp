@@ -1,6 +1,8 @@
 #include "platform/zugang.h"
 
 #include "platform/aufdownwahl.h"
+#include "platform/bildflaeche.h"
+#include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
 
 #include <QFontInfo>
@@ -18,6 +20,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         if (auto* f = qobject_cast<QLineEdit*>(o)) return new Textfeldzugang(f);
     if (klasse == QLatin1String(AufDownWahl::staticMetaObject.className()))
         if (auto* w = qobject_cast<AufDownWahl*>(o)) return new Wahlzugang(w);
+    if (klasse == QLatin1String(Bildflaeche::staticMetaObject.className()))
+        if (auto* f = qobject_cast<Bildflaeche*>(o)) return new Flaechenzugang(f);
+    if (klasse == QLatin1String(Flaechenstelle::staticMetaObject.className()))
+        if (auto* s = qobject_cast<Flaechenstelle*>(o)) return new Stellenzugang(s);
     return nullptr;
 }
 
@@ -45,6 +51,12 @@ void zugangszeugeSetzen(Zugangszeuge z) {
 void zugangMelden(QAccessibleEvent& e) {
     if (zeuge) zeuge(e);
     QAccessible::updateAccessibility(&e);
+}
+
+void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift) {
+    const QString hinweis = ziel->toolTip();
+    ziel->setAccessibleDescription(
+        hinweis.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(". ") + hinweis);
 }
 
 void zugangEinrichten() {

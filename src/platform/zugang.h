@@ -10,6 +10,11 @@ namespace tessaron {
 
 class AufDownWahl;
 
+// A heading that a hand-over changes, read with the control that then takes the focus: a screen
+// reader reads a control's description with it, so the heading goes in front of the control's
+// own hint (its tool tip).
+void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift);
+
 // Tells a screen reader of a change. A test may listen in here: where no screen reader can
 // listen, as on a display without one, the toolkit drops every change before its own hook.
 void zugangMelden(QAccessibleEvent& e);

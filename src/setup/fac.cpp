@@ -3,6 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/namenspruefer.h"
 #include "platform/steuerelemente.h"
+#include "platform/zugang.h"
 #include "setup/spieleraufnahme.h"
 #include "state/module1.h"
 #include "state/palette.h"
@@ -71,6 +72,7 @@ void fac::auswahlfelder() {
 
 void fac::ueberschrift(int p) {
     Label1->setText(QStringLiteral("Tessaron - Spielvorbereitung Spieler ") + QString::number(p));
+    ueberschriftMitgeben(spielername, Label1->text());
 }
 
 void fac::Form_Load() {
@@ -117,11 +119,13 @@ void fac::Command1_Click() {
     // After the last player the purchase screen's load starts again at player 1.
     if (p < m.spieleranzahl) {
         m.aktspieler = static_cast<Integer>(p + 1);
+        // The next player starts at the ruler's name; a screen reader reads it out with the
+        // new heading, so a player who cannot see the heading learns the screen has passed on.
+        // The focus goes there before the fields are emptied: a screen reader that meets the
+        // emptied field's caret first takes that as the focus and says nothing.
+        spielername->setFocus(Qt::OtherFocusReason);
         naechsterSpieler(p + 1);
         eingabeVerwerfen();
-        // The next player starts at the ruler's name; a screen reader reads it out, so a
-        // player who cannot see the heading learns the screen has passed on.
-        spielername->setFocus(Qt::OtherFocusReason);
         return;
     }
     hide();

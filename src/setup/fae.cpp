@@ -3,6 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/zugang.h"
 #include "state/texte.h"
 #include "strategy/weltvorrat.h"
 
@@ -105,13 +106,17 @@ void fae::kategorieAnlegen(int k) {
 
 // The next player starts at the first counter the player sees; a screen reader reads it out
 // with its unit, so a player who cannot see the title line learns the screen has passed on.
+// The title line goes with it, on that counter alone.
 void fae::ersterZaehlerFokus() {
+    AufDownWahl* erster = nullptr;
     for (const auto& kategorie : zaehler)
-        for (AufDownWahl* w : kategorie)
-            if (w->isVisibleTo(this)) {
-                w->setFocus(Qt::OtherFocusReason);
-                return;
-            }
+        for (AufDownWahl* w : kategorie) {
+            w->setAccessibleDescription({});
+            if (!erster && w->isVisibleTo(this)) erster = w;
+        }
+    if (!erster) return;
+    ueberschriftMitgeben(erster, Label57->text());
+    erster->setFocus(Qt::OtherFocusReason);
 }
 
 Einheitenzaehler fae::zaehlerstaende() const {
@@ -141,6 +146,7 @@ void fae::Form_Load() {
     beschriftung();
     sichtbarkeit();
     titelzeile(Label57, m, m.aktspieler);
+    ersterZaehlerFokus();
     vorbereiten();
 }
 

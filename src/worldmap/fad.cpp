@@ -120,7 +120,11 @@ void fad::markierungBewegen(int dx, int dy) {
 }
 
 void fad::markierungBeschreiben() {
-    flaeche->setAccessibleDescription(zellentext(m, markiert));
+    const QString text = zellentext(m, markiert);
+    flaeche->setAccessibleDescription(text);
+    const int g = kartenbildmass.groesse;
+    flaeche->stelleSetzen(
+        {zellenlinks(kartenbildmass, markiert), zellenoben(kartenbildmass, markiert), g, g}, text);
 }
 
 // A frame two pixels wide around the cell's block, black inside white, so it shows on land,

@@ -3,6 +3,7 @@
 
 #include "fixtures/spielumgebung.h"
 #include "platform/bildflaeche.h"
+#include "platform/zugang.h"
 #include "setup/fac.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenwahl.h"
@@ -155,6 +156,69 @@ TEST_F(Kartentasten, MausBringtKeineMarkierung) {
                       {zellenlinks(kartenbildmass, a) + 1, zellenoben(kartenbildmass, a) + 1});
     EXPECT_EQ(m.spielerstaat(1), 5);
     EXPECT_NE(QApplication::focusWidget(), k->flaeche);
+}
+
+// What a screen reader is told as the focus: the object and what it says at that moment.
+struct Fokusmeldung {
+    QAccessible::Role rolle;
+    QString name;
+    bool fokussiert;
+    QAccessibleInterface* eltern;
+};
+std::vector<Fokusmeldung>* fokusmeldungen = nullptr;
+void fokusMitschreiben(QAccessibleEvent& e) {
+    if (!fokusmeldungen || e.type() != QAccessible::Focus) return;
+    QAccessibleInterface* z = e.accessibleInterface();
+    fokusmeldungen->push_back(
+        {z->role(), z->text(QAccessible::Name), z->state().focused != 0, z->parent()});
+}
+
+struct Kartenleser : Kartentasten {
+    std::vector<Fokusmeldung> gehoert;
+    void SetUp() override {
+        Kartentasten::SetUp();
+        fokusmeldungen = &gehoert;
+        zugangszeugeSetzen(fokusMitschreiben);
+    }
+    void TearDown() override {
+        zugangszeugeSetzen(nullptr);
+        fokusmeldungen = nullptr;
+        Kartentasten::TearDown();
+    }
+};
+
+// A screen reader speaks what takes the focus; every step of the marker, and every pick, is
+// told as the focus moving to the marked cell, named by the cell's text, as a part of the map.
+TEST_F(Kartenleser, JederSchrittUndJedeWahlWirdGesagt) {
+    aufDieKarte();
+    QAccessibleInterface* karte = QAccessible::queryAccessibleInterface(k->flaeche);
+    const Zelle a = landzelle(7);
+    hin(a);
+    gehoert.clear();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(k->flaeche, Qt::Key_Right);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(k->flaeche, Qt::Key_Left);
+    ASSERT_EQ(gehoert.size(), 6u);
+    const int spalten[] = {1, 2, 3, 2, 1, 0};
+    for (std::size_t i = 0; i < gehoert.size(); ++i) {
+        EXPECT_EQ(gehoert[i].rolle, QAccessible::ListItem);
+        EXPECT_EQ(gehoert[i].name, zellentext(m, {a.x + spalten[i], a.y})) << i;
+        EXPECT_TRUE(gehoert[i].fokussiert);
+        EXPECT_EQ(gehoert[i].eltern, karte);
+    }
+    ASSERT_NE(karte->focusChild(), nullptr);
+    EXPECT_EQ(karte->focusChild()->text(QAccessible::Name), zellentext(m, a));
+    EXPECT_EQ(karte->indexOfChild(karte->focusChild()), karte->childCount() - 1);
+
+    QTest::keyClick(k->flaeche, Qt::Key_Return);
+    ASSERT_EQ(gehoert.size(), 7u);
+    EXPECT_TRUE(gehoert.back().name.endsWith("Besitzer: Spieler 1"));
+    QTest::keyClick(k->flaeche, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(k->flaeche, Qt::Key_Tab);
+    const auto vorher = gehoert.size();
+    EXPECT_EQ(karte->focusChild(), nullptr) << "without the focus no cell is focused";
+    QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
+                      {zellenlinks(kartenbildmass, a) + 1, zellenoben(kartenbildmass, a) + 1});
+    EXPECT_EQ(gehoert.size(), vorher) << "a mouse pick tells no focus";
 }
 
 } // namespace

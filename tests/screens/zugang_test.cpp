@@ -454,10 +454,28 @@ struct Uebergabe : Schirmzugang {
         ASSERT_TRUE(knopf->hasFocus());
         QTest::keyClick(knopf, Qt::Key_Space);
     }
+    static QString beschreibung(QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    }
+};
+
+// Notes, in order, when a field takes the focus and when its text changes.
+struct Feldverlauf : QObject {
+    std::vector<std::string> verlauf;
+    explicit Feldverlauf(QLineEdit* f) {
+        f->installEventFilter(this);
+        connect(f, &QLineEdit::textChanged, this, [this] { verlauf.push_back("Text"); });
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) verlauf.push_back("Fokus");
+        return false;
+    }
 };
 
 // After the hand-over the next player's ruler name has the focus: a screen reader reads the
-// field, and the button that passed on is out of a repeated key's way.
+// field with the new heading, and the button that passed on is out of a repeated key's way.
+// The focus is told before the field is emptied; a screen reader that hears of the emptied
+// field's caret first takes that for the focus and reads nothing.
 TEST_F(Uebergabe, SpezifikationBeginntBeimNamenDesNaechsten) {
     fac& s = spezifikation(3);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
@@ -466,9 +484,15 @@ TEST_F(Uebergabe, SpezifikationBeginntBeimNamenDesNaechsten) {
         s.spielername->setText("Regent" + QString::number(p));
         s.spielerland->setText("Staat" + QString::number(p));
         s.VScroll2->setValue(p + 1);
+        Feldverlauf feld(s.spielername);
         mitLeertaste(s.Command1);
         ASSERT_EQ(m.aktspieler, p + 1);
         EXPECT_EQ(QApplication::focusWidget(), s.spielername) << p;
+        EXPECT_EQ(beschreibung(s.spielername),
+                  QStringLiteral("Tessaron - Spielvorbereitung Spieler %1. Geben Sie hier Ihren "
+                                 "Namen ein.")
+                      .arg(p + 1));
+        EXPECT_EQ(feld.verlauf, (std::vector<std::string>{"Fokus", "Text"})) << p;
     }
 }
 
@@ -489,6 +513,9 @@ TEST_F(Uebergabe, KaufBeginntBeimErstenSichtbarenZaehler) {
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
         "Miliz");
+    // The title line, which names the player now buying, is read with it.
+    EXPECT_EQ(beschreibung(e.zaehler[0][0]), e.Label57->text());
+    EXPECT_TRUE(e.Label57->text().startsWith("Regent2")) << e.Label57->text().toStdString();
 }
 
 } // namespace
