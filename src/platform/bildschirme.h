@@ -34,7 +34,7 @@ class Formular;
 enum class Schirm {
     faa,   // title
     fab,   // number of players
-    fac,   // player specification
+    fac,   // player setup
     fad,   // world map
     fae,   // unit purchase
     haupt, // strategic map
