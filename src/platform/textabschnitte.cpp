@@ -3,43 +3,43 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace tessaron {
 
 namespace {
 
+// The finder's kind for a boundary; none for lines, paragraphs and no boundary, since a field's
+// text is one line and so one piece.
+std::optional<QTextBoundaryFinder::BoundaryType> finderart(QAccessible::TextBoundaryType art) {
+    switch (art) {
+    case QAccessible::CharBoundary:
+        return QTextBoundaryFinder::Grapheme;
+    case QAccessible::WordBoundary:
+        return QTextBoundaryFinder::Word;
+    case QAccessible::SentenceBoundary:
+        return QTextBoundaryFinder::Sentence;
+    default:
+        return std::nullopt;
+    }
+}
+
 // The offsets where pieces of the kind meet, 0 and the length included. Spaces between two
 // words form a piece of their own. The finder only ever moves forward, so this ends.
 std::vector<int> grenzen(const QString& text, QAccessible::TextBoundaryType art) {
     const int laenge = static_cast<int>(text.size());
     std::vector<int> g{0};
-    QTextBoundaryFinder::BoundaryType finderart;
-    switch (art) {
-    case QAccessible::CharBoundary:
-        finderart = QTextBoundaryFinder::Grapheme;
-        break;
-    case QAccessible::WordBoundary:
-        finderart = QTextBoundaryFinder::Word;
-        break;
-    case QAccessible::SentenceBoundary:
-        finderart = QTextBoundaryFinder::Sentence;
-        break;
-    default:
-        finderart = QTextBoundaryFinder::Line;
-        break;
-    }
-    const bool ganzeZeile = art != QAccessible::CharBoundary && art != QAccessible::WordBoundary &&
-                            art != QAccessible::SentenceBoundary;
-    if (laenge > 0 && !ganzeZeile) {
-        QTextBoundaryFinder finder(finderart, text);
+    if (laenge == 0) return g;
+    if (const auto f = finderart(art)) {
+        QTextBoundaryFinder finder(*f, text);
         const auto einteilend = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
         for (int p = finder.toNextBoundary(); p > g.back() && p < laenge;
              p = finder.toNextBoundary())
             if (art != QAccessible::WordBoundary || (finder.boundaryReasons() & einteilend))
                 g.push_back(p);
     }
-    if (laenge > 0) g.push_back(laenge);
+    g.push_back(laenge);
     return g;
 }
 

@@ -103,8 +103,7 @@ bool fad::kartentaste(const QKeyEvent& e) {
     case Qt::Key_Space:
         // One press, one click: a held key does not click again and again.
         if (!e.isAutoRepeat())
-            Form_MouseDown(zellenlinks(kartenbildmass, markiert) + 1,
-                           zellenoben(kartenbildmass, markiert) + 1);
+            Form_MouseDown(markierteZelle().left() + 1, markierteZelle().top() + 1);
         markierungBeschreiben();
         return true;
     default:
@@ -119,22 +118,22 @@ void fad::markierungBewegen(int dx, int dy) {
     flaeche->update();
 }
 
+QRect fad::markierteZelle() const {
+    const int g = kartenbildmass.groesse;
+    return {zellenlinks(kartenbildmass, markiert), zellenoben(kartenbildmass, markiert), g, g};
+}
+
 void fad::markierungBeschreiben() {
     const QString text = zellentext(m, markiert);
     flaeche->setAccessibleDescription(text);
-    const int g = kartenbildmass.groesse;
-    flaeche->stelleSetzen(
-        {zellenlinks(kartenbildmass, markiert), zellenoben(kartenbildmass, markiert), g, g}, text);
+    flaeche->stelleSetzen(markierteZelle(), text);
 }
 
 // A frame two pixels wide around the cell's block, black inside white, so it shows on land,
 // water and every player colour; only while the map has the focus.
 void fad::markierungMalen(QPainter& p) const {
     if (!flaeche->hasFocus()) return;
-    const int g = kartenbildmass.groesse;
-    const QRect zelle(zellenlinks(kartenbildmass, markiert), zellenoben(kartenbildmass, markiert),
-                      g, g);
-    p.setPen(Qt::NoPen);
+    const QRect zelle = markierteZelle();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 1));
     p.drawRect(zelle.adjusted(-3, -3, 2, 2));

@@ -36,8 +36,8 @@ class fad : public Formular, public Spielerkarte {
     void spielerkarteZeichnen() override;
     bool erzeugtGerade() const { return laeuft; }
     // The cell the keyboard marker stands on: the arrow keys move it while the map has the
-    // focus, Return or Space click it. A screen reader reads the map's description, the
-    // text a click on that cell shows.
+    // focus, Return or Space click it. A screen reader hears the text a click on that cell
+    // shows, as the map's description and as the name of the cell taking the focus.
     Zelle markierung() const { return markiert; }
     // Runs at every hand-back of a generation, after pending events; for tests.
     std::function<void()> zwischendurch;
@@ -50,6 +50,7 @@ class fad : public Formular, public Spielerkarte {
   private:
     bool kartentaste(const QKeyEvent& e);
     void markierungBewegen(int dx, int dy);
+    QRect markierteZelle() const; // in the map's pixels
     void markierungMalen(QPainter& p) const;
     void markierungBeschreiben();
     bool laeuft = false; // a generation is running: input is held off
