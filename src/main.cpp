@@ -1,5 +1,6 @@
 #include "platform/bildschirme.h"
 #include "platform/plattformwahl.h"
+#include "platform/zugang.h"
 #include "schirmliste.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());
+    tessaron::zugangEinrichten();
     tessaron::Module1 m;
     tessaron::Zufall zufall;
     tessaron::Weltvorrat vorrat;

@@ -2,7 +2,11 @@
 # The toolkit layer knows no screen and no part of the game but its state. No file includes a
 # screen's header but the screen's own source and the registry's table: the program's entry
 # and every screen reach screens by id through the registry, so no screen leans on another.
+# Within one folder the includes run one way: two files that include each other's header make
+# a circle, and neither can be read, built or replaced without the other. Includes written with
+# angle brackets count as well.
 # Run by CTest: cmake -DQUELLEN=<src folder> -P schichten.cmake
+cmake_minimum_required(VERSION 3.25)
 set(fehler)
 function(verbieten datei muster)
     file(STRINGS ${datei} zeilen REGEX "${muster}")
@@ -15,7 +19,7 @@ endfunction()
 
 file(GLOB dateien ${QUELLEN}/platform/*.h ${QUELLEN}/platform/*.cpp)
 foreach(datei IN LISTS dateien)
-    verbieten(${datei} "^#include \"(setup|worldmap|strategy|menus|turn)/")
+    verbieten(${datei} "^#include [\"<](setup|worldmap|strategy|menus|turn)/")
 endforeach()
 
 # A screen's header is the one that names the screen's id.
@@ -39,9 +43,37 @@ foreach(datei IN LISTS alle)
     foreach(kopf IN LISTS schirmkoepfe)
         if(NOT kopf STREQUAL eigenerkopf)
             string(REPLACE "." "\\." muster ${kopf})
-            verbieten(${QUELLEN}/${datei} "^#include \"${muster}\"")
+            verbieten(${QUELLEN}/${datei} "^#include [\"<]${muster}[\">]")
         endif()
     endforeach()
+endforeach()
+
+# The headers of its own folder a file includes, by name without extension: a.cpp and a.h are
+# one part, a, and a part may include its own header.
+set(teile)
+foreach(datei IN LISTS alle)
+    get_filename_component(ordner ${datei} DIRECTORY)
+    get_filename_component(teil ${datei} NAME_WE)
+    if(NOT ordner)
+        continue()
+    endif()
+    file(STRINGS ${QUELLEN}/${datei} zeilen REGEX "^#include [\"<]${ordner}/[A-Za-z0-9_]+\\.h[\">]")
+    foreach(zeile IN LISTS zeilen)
+        string(REGEX REPLACE "^#include [\"<]${ordner}/([A-Za-z0-9_]+)\\.h.*" "\\1" ziel "${zeile}")
+        if(NOT ziel STREQUAL teil)
+            list(APPEND teile "${ordner}/${teil}>${ziel}")
+        endif()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES teile)
+foreach(pfeil IN LISTS teile)
+    string(REGEX MATCH "^(.*)/([^/>]+)>(.+)$" _ "${pfeil}")
+    set(ordner ${CMAKE_MATCH_1})
+    set(von ${CMAKE_MATCH_2})
+    set(nach ${CMAKE_MATCH_3})
+    if("${ordner}/${nach}>${von}" IN_LIST teile AND von STRLESS nach)
+        list(APPEND fehler "src/${ordner}: ${von} and ${nach} include each other")
+    endif()
 endforeach()
 
 if(fehler)

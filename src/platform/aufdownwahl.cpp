@@ -1,6 +1,6 @@
 #include "platform/aufdownwahl.h"
 
-#include "platform/zugang.h"
+#include "platform/vorlesen.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -20,7 +20,6 @@ AufDownWahl::AufDownWahl(QWidget* eltern, int oben_, int unten_, int wert_)
     pfeilRunter->setObjectName("runter");
     pfeilHoch->setAccessibleName("Pfeil nach oben");
     pfeilRunter->setAccessibleName("Pfeil nach unten");
-    zugangEinrichten();
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* b : {pfeilHoch, pfeilRunter}) {
         b->setAutoRepeat(true);

@@ -1,7 +1,6 @@
 #include "platform/bildflaeche.h"
 
-#include "platform/stellenzugang.h"
-#include "platform/zugang.h"
+#include "platform/vorlesen.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -34,9 +33,13 @@ class Ziehumriss : public QWidget {
     }
 };
 
+Flaechenstelle::Flaechenstelle(Bildflaeche* flaeche, QRect o, QString t)
+    : QObject(flaeche), ort(o), text(std::move(t)) {
+    setObjectName(QStringLiteral("Stelle"));
+}
+
 Bildflaeche::Bildflaeche(QWidget* eltern, QImage bild, const QString& zeigt)
     : QWidget(eltern), leinwand(std::move(bild)) {
-    zugangEinrichten();
     setAccessibleName(zeigt);
     setFixedSize(groesse());
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -17,7 +17,19 @@ class QPainter;
 namespace tessaron {
 
 class Ziehumriss;
-class Flaechenstelle;
+class Bildflaeche;
+
+// The place a keyboard marker stands on: a small object of the box, made anew for every place
+// and every new text. A screen reader speaks what takes the focus, and this toolkit version
+// sends a changed name or description without its text, so the reader meets each place as a
+// new focus (platform/stellenzugang.h says how).
+class Flaechenstelle : public QObject {
+    Q_OBJECT
+  public:
+    Flaechenstelle(Bildflaeche* flaeche, QRect ort, QString text);
+    const QRect ort; // in the box's pixels
+    const QString text;
+};
 
 class Bildflaeche : public QWidget {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+class QAccessibleEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPushButton;
@@ -58,6 +59,8 @@ class Formular : public QWidget {
     // Shows the screen, loading it first if this is its first showing.
     void anzeigen();
     bool geladen() const { return istGeladen; }
+    // The registry the screen belongs to.
+    Bildschirme& verzeichnis() const { return bildschirme; }
     // Whether input to this screen belongs to the player before its last hand-over: input
     // that was waiting then, the rest of a double click begun on the hand-over's button, or
     // the second stroke or the auto-repeat of the key that made it.
@@ -133,6 +136,9 @@ class Bildschirme {
     // start, a test where it likes.
     Dateiorte orte = imArbeitsordner();
     Meldungsfunktion meldung;
+    // Hears what the screens tell a screen reader (platform/vorlesen.h), before the toolkit,
+    // which drops it where no reader listens; tests record it.
+    std::function<void(QAccessibleEvent&)> zugangszeuge;
     // Ends the program at once, nothing asked and nothing stored; tests record it instead.
     std::function<void()> beenden;
 

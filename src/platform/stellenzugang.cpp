@@ -6,11 +6,6 @@
 
 namespace tessaron {
 
-Flaechenstelle::Flaechenstelle(Bildflaeche* flaeche, QRect o, QString t)
-    : QObject(flaeche), ort(o), text(std::move(t)) {
-    setObjectName(QStringLiteral("Stelle"));
-}
-
 Flaechenzugang::Flaechenzugang(Bildflaeche* f) : QAccessibleWidget(f) {}
 
 Bildflaeche* Flaechenzugang::flaeche() const {

@@ -1,26 +1,14 @@
 #pragma once
-// A picture box whose keyboard marker a screen reader follows. A screen reader speaks what takes
-// the focus, and this toolkit version sends a changed name or description without its text, so
-// each place the marker stands on is a part of the box of its own that takes the focus, named
-// by its text.
+// A picture box as a screen reader meets it: the place its keyboard marker stands on
+// (Flaechenstelle) is a part of the box of its own that takes the focus, named by its text.
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QRect>
 
 namespace tessaron {
 
 class Bildflaeche;
-
-// The place the marker stands on: a small object of the box, made anew for every place and
-// every new text, so the screen reader meets each as a new focus.
-class Flaechenstelle : public QObject {
-    Q_OBJECT
-  public:
-    Flaechenstelle(Bildflaeche* flaeche, QRect ort, QString text);
-    const QRect ort; // in the box's pixels
-    const QString text;
-};
+class Flaechenstelle;
 
 class Flaechenzugang : public QAccessibleWidget {
   public:

@@ -3,7 +3,6 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildknopf.h"
 #include "platform/knopf.h"
-#include "platform/zugang.h"
 #include "state/texte.h"
 
 #include <QEvent>
@@ -151,7 +150,6 @@ QPushButton* bildknopf(QWidget* eltern, const QString& name, Twips ort, const QS
 
 QLineEdit* textfeld(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                     const Aussehen& a, QLabel* beschriftung) {
-    zugangEinrichten();
     auto* f = new QLineEdit(text, eltern);
     platzieren(f, name, ort, a.schrift);
     f->setFrame(a.rahmen);

@@ -2,18 +2,28 @@
 
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
+#include "platform/bildschirme.h"
 #include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
 
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextLayout>
 #include <algorithm>
 #include <mutex>
 
 namespace tessaron {
 
 namespace {
+
+// A screen is a window with its title; the toolkit makes a plain widget of it, which the
+// accessibility bus carries as a filler with no name. A frame for a screen, a dialog for the
+// dialog windows (the turn dialog).
+QAccessibleInterface* fensterzugang(Formular* f) {
+    const bool dialog = f->windowType() == Qt::Dialog;
+    return new QAccessibleWidget(f, dialog ? QAccessible::Dialog : QAccessible::Window);
+}
 
 QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
     if (klasse == QLatin1String(QLineEdit::staticMetaObject.className()))
@@ -24,6 +34,8 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         if (auto* f = qobject_cast<Bildflaeche*>(o)) return new Flaechenzugang(f);
     if (klasse == QLatin1String(Flaechenstelle::staticMetaObject.className()))
         if (auto* s = qobject_cast<Flaechenstelle*>(o)) return new Stellenzugang(s);
+    if (klasse == QLatin1String(Formular::staticMetaObject.className()))
+        if (auto* f = qobject_cast<Formular*>(o)) return fensterzugang(f);
     return nullptr;
 }
 
@@ -39,25 +51,6 @@ int stelle(int offset, int laenge, int caret) {
 }
 
 } // namespace
-
-namespace {
-Zugangszeuge zeuge = nullptr;
-} // namespace
-
-void zugangszeugeSetzen(Zugangszeuge z) {
-    zeuge = z;
-}
-
-void zugangMelden(QAccessibleEvent& e) {
-    if (zeuge) zeuge(e);
-    QAccessible::updateAccessibility(&e);
-}
-
-void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift) {
-    const QString hinweis = ziel->toolTip();
-    ziel->setAccessibleDescription(
-        hinweis.isEmpty() ? ueberschrift : ueberschrift + QStringLiteral(". ") + hinweis);
-}
 
 void zugangEinrichten() {
     static std::once_flag einmal;
@@ -199,15 +192,25 @@ void Textfeldzugang::setCursorPosition(int stelle) {
     feld()->setCursorPosition(stelle);
 }
 
-// Measured from the caret, which the field places itself, scrolled text included.
+// Measured from the caret, which the field places itself, scrolled text included. The rectangle
+// the field gives for its caret reaches this far left of the caret's line (room for drawing it),
+// as Qt 6.4's fields make it.
+constexpr int caretvorlauf = 5;
+
 QRect Textfeldzugang::characterRect(int offset) const {
     const QString t = gezeigt();
     if (offset < 0 || offset >= t.size()) return {};
-    const QFontMetrics fm(feld()->font());
+    // Laid out as the field lays it out, so an offset inside a character (half an emoji, an
+    // accent) lands on that character's place, never past the next one.
+    QTextLayout zeile(t, feld()->font());
+    zeile.beginLayout();
+    const QTextLine l = zeile.createLine();
+    zeile.endLayout();
     const QRect caret = feld()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() + fm.horizontalAdvance(t.left(offset)) -
-                  fm.horizontalAdvance(t.left(feld()->cursorPosition()));
-    const QRect feldrechteck(x, caret.y(), fm.horizontalAdvance(t.mid(offset, 1)), caret.height());
+    const qreal x0 = caret.x() + caretvorlauf - l.cursorToX(feld()->cursorPosition());
+    const int links = qRound(x0 + l.cursorToX(offset));
+    const int rechts = std::max(links, int(qRound(x0 + l.cursorToX(offset + 1))));
+    const QRect feldrechteck(links, caret.y(), rechts - links, caret.height());
     return QRect(feld()->mapToGlobal(feldrechteck.topLeft()), feldrechteck.size());
 }
 

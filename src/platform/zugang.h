@@ -1,6 +1,14 @@
 #pragma once
 // What a screen reader gets from the game's own controls: text fields that answer every
-// question about their text, and up/down selectors that say their value.
+// question about their text, up/down selectors that say their value, picture boxes with the
+// place their marker stands on, and screens as windows. This layer knows the controls; they
+// know nothing of it (they tell through platform/vorlesen.h).
+//
+// Why the text fields get an interface of their own: Qt 6.4.2's own line-edit interface never
+// returns from a word-boundary query at the field's end, so a screen reader reading a name by
+// words hangs the game. Once the toolkit answers that query, Textfeldzugang and Textlesen can
+// go and the toolkit's interface serve again; the table in tests/screens/zugang_test.cpp asks
+// every offset and boundary and shows whether it does.
 
 #include <QAccessibleWidget>
 
@@ -10,19 +18,9 @@ namespace tessaron {
 
 class AufDownWahl;
 
-// A heading that a hand-over changes, read with the control that then takes the focus: a screen
-// reader reads a control's description with it, so the heading goes in front of the control's
-// own hint (its tool tip).
-void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift);
-
-// Tells a screen reader of a change. A test may listen in here: where no screen reader can
-// listen, as on a display without one, the toolkit drops every change before its own hook.
-void zugangMelden(QAccessibleEvent& e);
-using Zugangszeuge = void (*)(QAccessibleEvent&);
-void zugangszeugeSetzen(Zugangszeuge zeuge);
-
-// Puts the game's interfaces in place of the toolkit's for every text field and selector
-// made from now on; once is enough, more calls change nothing.
+// Puts the game's interfaces in place of the toolkit's for every text field, selector, picture
+// box and screen; called once at the program's start, before any screen is made (more calls
+// change nothing).
 void zugangEinrichten();
 
 // The reading half of a text interface, for a text shown in one font: pieces at every offset,

@@ -3,7 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/namenspruefer.h"
 #include "platform/steuerelemente.h"
-#include "platform/zugang.h"
+#include "platform/vorlesen.h"
 #include "setup/spieleraufnahme.h"
 #include "state/module1.h"
 #include "state/palette.h"

@@ -3,7 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
-#include "platform/zugang.h"
+#include "platform/vorlesen.h"
 #include "state/texte.h"
 #include "strategy/weltvorrat.h"
 

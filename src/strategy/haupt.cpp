@@ -39,6 +39,7 @@ haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000
     befehlsleiste();
     Label2 = label(this, "Label2", {120, 6900, 7500, 1950}, "Label2",
                    {{"MS Sans Serif", 8.25}, Qt::black, knopfflaeche});
+    Label2->setAccessibleDescription(QStringLiteral("Platzhalter ohne Inhalt."));
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(40);

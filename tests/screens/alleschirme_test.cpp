@@ -348,6 +348,38 @@ TEST_P(Alleschirme, AllesLesbareHatEinenNamen) {
     }
 }
 
+// A screen reader's "read title" names the screen: every screen is a frame (the turn dialog a
+// dialog) named by its title, where the toolkit's own would be a nameless filler.
+TEST_P(Alleschirme, FensterMitTitelFuerDenLeser) {
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(f);
+    ASSERT_NE(z, nullptr);
+    const bool dialog = std::string(GetParam().schirm) == "fzz";
+    EXPECT_EQ(z->role(), dialog ? QAccessible::Dialog : QAccessible::Window);
+    EXPECT_FALSE(f->windowTitle().isEmpty());
+    EXPECT_EQ(z->text(QAccessible::Name), f->windowTitle());
+}
+
+// Captions that tell a player nothing ("Label2", "Command1") get a description that does; the
+// turn dialog's text is read with the dialog as it opens.
+TEST_P(Alleschirme, NichtssagendesIstBeschrieben) {
+    const std::map<std::string, std::vector<std::pair<const char*, const char*>>> faelle = {
+        {"haupt", {{"Label2", "Platzhalter ohne Inhalt."}}},
+        {"fad", {{"Command3", "Ohne Funktion."}}},
+        {"fzz",
+         {{"Command1", "Beendet den Zug und kehrt zur Karte zurück."},
+          {nullptr, "Zug wird durchgeführt..."}}},
+    };
+    const auto fall = faelle.find(GetParam().schirm);
+    if (fall == faelle.end()) return;
+    for (const auto& [name, beschreibung] : fall->second) {
+        QWidget* w = name ? element(name) : f;
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description),
+                  QString::fromUtf8(beschreibung))
+            << (name ? name : "window");
+    }
+}
+
 // Two shown controls of one parent cover each other only where the design places them so.
 // Controls that meet edge to edge in the design may share one pixel column or row: 15 twips
 // to the pixel rounds a 4000-twip button to 267 pixels, as the design's own pictures are.

@@ -2,8 +2,8 @@
 // Return or Space picks the marked cell exactly as a click would.
 
 #include "fixtures/spielumgebung.h"
+#include "fixtures/zugangsmitschrift.h"
 #include "platform/bildflaeche.h"
-#include "platform/zugang.h"
 #include "setup/fac.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenwahl.h"
@@ -158,34 +158,7 @@ TEST_F(Kartentasten, MausBringtKeineMarkierung) {
     EXPECT_NE(QApplication::focusWidget(), k->flaeche);
 }
 
-// What a screen reader is told as the focus: the object and what it says at that moment.
-struct Fokusmeldung {
-    QAccessible::Role rolle;
-    QString name;
-    bool fokussiert;
-    QAccessibleInterface* eltern;
-};
-std::vector<Fokusmeldung>* fokusmeldungen = nullptr;
-void fokusMitschreiben(QAccessibleEvent& e) {
-    if (!fokusmeldungen || e.type() != QAccessible::Focus) return;
-    QAccessibleInterface* z = e.accessibleInterface();
-    fokusmeldungen->push_back(
-        {z->role(), z->text(QAccessible::Name), z->state().focused != 0, z->parent()});
-}
-
-struct Kartenleser : Kartentasten {
-    std::vector<Fokusmeldung> gehoert;
-    void SetUp() override {
-        Kartentasten::SetUp();
-        fokusmeldungen = &gehoert;
-        zugangszeugeSetzen(fokusMitschreiben);
-    }
-    void TearDown() override {
-        zugangszeugeSetzen(nullptr);
-        fokusmeldungen = nullptr;
-        Kartentasten::TearDown();
-    }
-};
+using Kartenleser = Zugangsmitschrift<Kartentasten, QAccessible::Focus>;
 
 // A screen reader speaks what takes the focus; every step of the marker, and every pick, is
 // told as the focus moving to the marked cell, named by the cell's text, as a part of the map.
@@ -212,13 +185,18 @@ TEST_F(Kartenleser, JederSchrittUndJedeWahlWirdGesagt) {
     QTest::keyClick(k->flaeche, Qt::Key_Return);
     ASSERT_EQ(gehoert.size(), 7u);
     EXPECT_TRUE(gehoert.back().name.endsWith("Besitzer: Spieler 1"));
+    // A mouse pick elsewhere, with the map still focused, gives the marked cell up: the marker
+    // stays, and nothing is told, though the marked cell's owner is gone.
+    const Zelle c = landzelle(12);
+    QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
+                      {zellenlinks(kartenbildmass, c) + 1, zellenoben(kartenbildmass, c) + 1});
+    ASSERT_EQ(m.spielerstaat(1), 12);
+    ASSERT_EQ(QApplication::focusWidget(), k->flaeche);
+    ASSERT_NE(zellentext(m, a), gehoert.back().name);
+    EXPECT_EQ(gehoert.size(), 7u) << "a mouse pick tells no focus";
     QTest::keyClick(k->flaeche, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(k->flaeche, Qt::Key_Tab);
-    const auto vorher = gehoert.size();
     EXPECT_EQ(karte->focusChild(), nullptr) << "without the focus no cell is focused";
-    QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
-                      {zellenlinks(kartenbildmass, a) + 1, zellenoben(kartenbildmass, a) + 1});
-    EXPECT_EQ(gehoert.size(), vorher) << "a mouse pick tells no focus";
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/zugang.h"
+
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     // Run by hand, a program shows its screens at ratio 1 unless asked otherwise.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
+    tessaron::zugangEinrichten();
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     vorher = qInstallMessageHandler(meldungenOhneRaise);
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,7 +3,10 @@
 // that say their value.
 
 #include "fixtures/spielumgebung.h"
+#include "fixtures/zugangsmitschrift.h"
 #include "platform/aufdownwahl.h"
+#include "platform/bildflaeche.h"
+#include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/textabschnitte.h"
 #include "platform/zugang.h"
@@ -13,7 +16,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <chrono>
 #include <condition_variable>
@@ -186,6 +191,34 @@ TEST_P(Textstuecke, JedesZeichenInEinemAttributlauf) {
     }
 }
 
+// A screen reader shows and magnifies the character it reads by its box: at every caret
+// position, every character's box lies within the field and follows the one before it.
+TEST_P(Textstuecke, ZeichenkaestenImFeldVonLinksNachRechts) {
+    const QString text = QString::fromUtf8(GetParam());
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    feld->setText(text);
+    QAccessibleTextInterface* t = zugang()->textInterface();
+    const QRect innen(feld->mapToGlobal(QPoint()), feld->size());
+    for (int caret = 0; caret <= text.size(); ++caret) {
+        feld->setCursorPosition(caret);
+        int links = innen.left();
+        for (int o = 0; o < text.size(); ++o) {
+            const QRect kasten = t->characterRect(o);
+            const std::string was = QStringLiteral("\"%1\" caret %2 offset %3")
+                                        .arg(text)
+                                        .arg(caret)
+                                        .arg(o)
+                                        .toStdString();
+            EXPECT_TRUE(innen.contains(kasten.topLeft()) && kasten.right() <= innen.right() &&
+                        kasten.bottom() <= innen.bottom())
+                << was;
+            EXPECT_GE(kasten.left(), links) << was;
+            links = kasten.left();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Texte, Textstuecke,
                          ::testing::Values("", "Ann", "Mustermann", "Neu Land", "  ",
                                            "Ä.  Öl! Ja? Nein.", "e\xcc\x81t\xc3\xa9", "🙂x 🙂",
@@ -288,6 +321,62 @@ TEST_F(Textfeld, BearbeitenUeberDieSchnittstelle) {
     EXPECT_EQ(t->cursorPosition(), 2);
 }
 
+// A picture box with controls of its own (the minimap's frame) and a marked place: as many
+// parts counted as it gives, each found at its own index, with or without the place, the
+// focus on it or not.
+TEST(Bildflaechenzugang, TeileWieGezaehlt) {
+    QWidget fenster;
+    auto* box = new Bildflaeche(&fenster, QImage(40, 30, QImage::Format_RGB32), "Karte");
+    box->setFocusPolicy(Qt::StrongFocus);
+    new QLabel(QStringLiteral("Rahmen"), box);
+    new QLabel(QStringLiteral("Rahmen"), box);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(box);
+    auto stimmen = [z](int erwartet) {
+        ASSERT_EQ(z->childCount(), erwartet);
+        for (int i = 0; i < erwartet; ++i) {
+            QAccessibleInterface* kind = z->child(i);
+            ASSERT_NE(kind, nullptr) << i;
+            EXPECT_EQ(z->indexOfChild(kind), i) << i;
+            EXPECT_EQ(kind->parent(), z) << i;
+        }
+        EXPECT_EQ(z->child(erwartet), nullptr);
+    };
+    stimmen(2);
+    box->stelleSetzen({1, 1, 4, 4}, QStringLiteral("Feld 1"));
+    stimmen(3);
+    EXPECT_EQ(z->child(2)->text(QAccessible::Name), "Feld 1");
+    box->setFocus();
+    box->stelleSetzen({5, 1, 4, 4}, QStringLiteral("Feld 2"));
+    stimmen(3);
+    EXPECT_EQ(z->focusChild(), z->child(2));
+    EXPECT_EQ(z->child(2)->text(QAccessible::Name), "Feld 2");
+}
+
+// A warning is the toolkit's alert, the dialog kind the accessibility bus has for a message:
+// named by its title, its text inside it, read whole as it opens.
+TEST(Meldungszugang, WarnungIstEinDialog) {
+    QAccessible::Role rolle = QAccessible::NoRole;
+    QString name;
+    bool textDarin = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                QAccessibleInterface* z = QAccessible::queryAccessibleInterface(box);
+                rolle = z->role();
+                name = z->text(QAccessible::Name);
+                for (int i = 0; i < z->childCount(); ++i)
+                    textDarin |= z->child(i)->text(QAccessible::Name) == "Kein Speicherplatz.";
+                box->accept();
+            }
+    });
+    standardmeldung()(nullptr, QStringLiteral("Fehler"), QStringLiteral("Kein Speicherplatz."));
+    EXPECT_EQ(rolle, QAccessible::AlertMessage);
+    EXPECT_EQ(name, "Fehler");
+    EXPECT_TRUE(textDarin);
+}
+
 struct Schirmzugang : Spielumgebung {
     void SetUp() override {
         Spielumgebung::SetUp();
@@ -320,33 +409,7 @@ TEST_F(Schirmzugang, NamensfelderDesSpielers) {
               "Name des Regenten:");
 }
 
-// Records what the game tells a screen reader: value changes, each with the value and the text
-// the selector says at that moment.
-struct Wertmeldung {
-    QObject* von;
-    int wert;
-    QString gesagt;
-};
-std::vector<Wertmeldung>* mitschrift = nullptr;
-void mitschreiben(QAccessibleEvent& e) {
-    if (!mitschrift || e.type() != QAccessible::ValueChanged) return;
-    const auto& w = static_cast<QAccessibleValueChangeEvent&>(e);
-    mitschrift->push_back(
-        {e.object(), w.value().toInt(), e.accessibleInterface()->text(QAccessible::Value)});
-}
-
-struct Wahlzugang : Schirmzugang {
-    std::vector<Wertmeldung> meldungen;
-    void SetUp() override {
-        Schirmzugang::SetUp();
-        mitschrift = &meldungen;
-        zugangszeugeSetzen(mitschreiben);
-    }
-    void TearDown() override {
-        zugangszeugeSetzen(nullptr);
-        mitschrift = nullptr;
-        Schirmzugang::TearDown();
-    }
+struct Wahlzugang : Zugangsmitschrift<Schirmzugang, QAccessible::ValueChanged> {
     static QAccessibleInterface* zugang(QWidget* w) {
         return QAccessible::queryAccessibleInterface(w);
     }
@@ -375,30 +438,30 @@ TEST_F(Wahlzugang, RegierungsformAlsDrehfeld) {
 
     s.VScroll1->setFocus();
     QTest::keyClick(s.VScroll1, Qt::Key_Down);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].von, s.VScroll1);
-    EXPECT_EQ(meldungen[0].wert, 2);
-    EXPECT_EQ(meldungen[0].gesagt, "Tyrannei");
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].von, s.VScroll1);
+    EXPECT_EQ(gehoert[0].wert, 2);
+    EXPECT_EQ(gehoert[0].gesagt, "Tyrannei");
     EXPECT_EQ(wert->currentValue().toInt(), 2);
 
     // Set by the program beyond the free forms: one change, to the form it ends on.
-    meldungen.clear();
+    gehoert.clear();
     wert->setCurrentValue(9);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].wert, 5);
-    EXPECT_EQ(meldungen[0].gesagt, "Republik");
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].wert, 5);
+    EXPECT_EQ(gehoert[0].gesagt, "Republik");
 
     // The next player's screen sets both selectors back: both are told.
-    meldungen.clear();
+    gehoert.clear();
     s.VScroll2->setValue(4);
     m.spielerstaat(1) = 3;
     QTest::mouseClick(s.Command1, Qt::LeftButton);
     ASSERT_EQ(m.aktspieler, 2);
-    ASSERT_EQ(meldungen.size(), 3u);
-    EXPECT_EQ(meldungen[1].von, s.VScroll1);
-    EXPECT_EQ(meldungen[1].gesagt, "Anarchie");
-    EXPECT_EQ(meldungen[2].von, s.VScroll2);
-    EXPECT_EQ(meldungen[2].gesagt, "Blau");
+    ASSERT_EQ(gehoert.size(), 3u);
+    EXPECT_EQ(gehoert[1].von, s.VScroll1);
+    EXPECT_EQ(gehoert[1].gesagt, "Anarchie");
+    EXPECT_EQ(gehoert[2].von, s.VScroll2);
+    EXPECT_EQ(gehoert[2].gesagt, "Blau");
 }
 
 TEST_F(Wahlzugang, FarbeSagtIhrenNamen) {
@@ -407,8 +470,8 @@ TEST_F(Wahlzugang, FarbeSagtIhrenNamen) {
     EXPECT_EQ(z->text(QAccessible::Name), "Farbe");
     EXPECT_EQ(z->relations(QAccessible::Label).front().first->object(), s.LblFarbe);
     QTest::mouseClick(s.VScroll2->runter(), Qt::LeftButton);
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0].gesagt, s.farbe->text());
+    ASSERT_EQ(gehoert.size(), 1u);
+    EXPECT_EQ(gehoert[0].gesagt, s.farbe->text());
     EXPECT_EQ(z->text(QAccessible::Value), s.farbe->text());
     EXPECT_EQ(z->valueInterface()->maximumValue().toInt(), 14);
 }
@@ -434,10 +497,10 @@ TEST_F(Wahlzugang, KaufzaehlerSagtSeineAnzahl) {
     kuestentransporter->setFocus();
     for (int i = 0; i < 4; ++i) QTest::keyClick(kuestentransporter, Qt::Key_Up);
     // The fourth is taken back: the player hears the count stay at 3.
-    ASSERT_EQ(meldungen.size(), 4u);
-    EXPECT_EQ(meldungen[2].wert, 3);
-    EXPECT_EQ(meldungen.back().wert, 3);
-    EXPECT_EQ(meldungen.back().gesagt, "3");
+    ASSERT_EQ(gehoert.size(), 4u);
+    EXPECT_EQ(gehoert[2].wert, 3);
+    EXPECT_EQ(gehoert.back().wert, 3);
+    EXPECT_EQ(gehoert.back().gesagt, "3");
     z->valueInterface()->setCurrentValue(10);
     EXPECT_EQ(kuestentransporter->value(), 3);
     EXPECT_EQ(z->text(QAccessible::Value), "3");

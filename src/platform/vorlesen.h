@@ -1,0 +1,21 @@
+#pragma once
+// What a control tells a screen reader: changes, and the heading a hand-over gives. Controls
+// include this and nothing of the reader's interfaces (platform/zugang.h).
+
+class QAccessibleEvent;
+class QString;
+class QWidget;
+
+namespace tessaron {
+
+// A heading that a hand-over changes, read with the control that then takes the focus: a screen
+// reader reads a control's description with it, so the heading goes in front of the control's
+// own hint (its tool tip).
+void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift);
+
+// Tells a screen reader of a change. The registry of the screen the change happens on hears it
+// first (Bildschirme::zugangszeuge): where no screen reader can listen, as on a display without
+// one, the toolkit drops every change before its own hook.
+void zugangMelden(QAccessibleEvent& e);
+
+} // namespace tessaron
