@@ -188,11 +188,12 @@ TEST_F(Kartenleser, JederSchrittUndJedeWahlWirdGesagt) {
     // A mouse pick elsewhere, with the map still focused, gives the marked cell up: the marker
     // stays, and nothing is told, though the marked cell's owner is gone.
     const Zelle c = landzelle(12);
+    const QString gesagt = gehoert.back().name;
     QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
                       {zellenlinks(kartenbildmass, c) + 1, zellenoben(kartenbildmass, c) + 1});
     ASSERT_EQ(m.spielerstaat(1), 12);
     ASSERT_EQ(QApplication::focusWidget(), k->flaeche);
-    ASSERT_NE(zellentext(m, a), gehoert.back().name);
+    ASSERT_NE(zellentext(m, a), gesagt);
     EXPECT_EQ(gehoert.size(), 7u) << "a mouse pick tells no focus";
     QTest::keyClick(k->flaeche, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(k->flaeche, Qt::Key_Tab);
