@@ -2,14 +2,12 @@
 
 #include "menus/diplomatie.h"
 #include "menus/politischekarte.h"
-#include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
-#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -54,7 +52,7 @@ Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QCol
 } // namespace
 
 faf::faf(Bildschirme& b)
-    : Formular(b, "Tessaron - Strategischer Zug - Menü Diplomatie", 12000, 9000) {
+    : Zugschirm(b, "Tessaron - Strategischer Zug - Menü Diplomatie", 12000, 9000) {
     setFont(schrift({"Times New Roman", 12, false, false, true}));
     Label1 = label(this, "Label1", {0, 0, 12000, 450}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
@@ -78,12 +76,7 @@ faf::faf(Bildschirme& b)
     Label2 = label(Picture2, "Label2", {0, 0, 9360, 1650}, "", {{"Viner Hand ITC", 12}});
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Command9 = befehlsspalte(this, *this, "Command9");
-    Command1->setEnabled(false);
-    connect(Command2, &QPushButton::clicked, this, &faf::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &faf::Command3_Click);
-    connect(Command8, &QPushButton::clicked, this, &faf::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &faf::Command9_Click);
+    Command9 = befehlsspalte(Schirm::faf, "Command9");
 }
 
 void faf::Form_Load() {
@@ -119,28 +112,6 @@ void faf::Picture1_MouseDown(int x, int y) {
 
 void faf::Picture2_MouseDown(int x, int y) {
     if (const auto name = optionUnterPunkt(m.kartenmodus, x, y)) Label4->setText(*name);
-}
-
-void faf::Command2_Click() {
-    bildschirme.zeigen(Schirm::fag);
-    hide();
-}
-
-void faf::Command3_Click() {
-    bildschirme.zeigen(Schirm::fah);
-    hide();
-}
-
-void faf::Command8_Click() {
-    zugBeenden(bildschirme, *this);
-}
-
-void faf::Command9_Click() {
-    zurKarte(bildschirme, *this);
-}
-
-void faf::schliessen() {
-    Command9_Click();
 }
 
 } // namespace tessaron

@@ -2,8 +2,7 @@
 // The diplomacy screen: the political map in three colour modes, the tab strip, the option
 // panel with the information text, and the command column to the other turn screens.
 
-#include "platform/befehlsspalte.h"
-#include "platform/bildschirme.h"
+#include "turn/zugknoepfe.h"
 
 class QLabel;
 class QPushButton;
@@ -12,7 +11,7 @@ namespace tessaron {
 
 class Bildflaeche;
 
-class faf : public Formular, public Befehlsknoepfe {
+class faf : public Zugschirm {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::faf;
@@ -31,14 +30,9 @@ class faf : public Formular, public Befehlsknoepfe {
     void Picture3_MouseDown(int x, int y);
     void Picture1_MouseDown(int x, int y);
     void Picture2_MouseDown(int x, int y);
-    void Command2_Click();
-    void Command3_Click();
-    void Command8_Click();
-    void Command9_Click();
 
   protected:
     void Form_Load() override;
-    void schliessen() override;
 
   private:
     void zeichenwut();

@@ -1,11 +1,10 @@
 #include "menus/fah.h"
 
-#include "platform/befehlsspalte.h"
 #include "platform/fenster.h"
+#include "platform/fortschrittsbalken.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
 #include "state/texte.h"
-#include "turn/zugknoepfe.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +17,13 @@ namespace {
 const Schrift formschrift{"Times New Roman", 12, false, false, true};
 const QColor hellgrau(0xE0, 0xE0, 0xE0);
 const QColor grau(0xC0, 0xC0, 0xC0);
+constexpr int balkenvoll = 2535; // the bar's width at 100 percent, in twips
+
+// The hints a screen reader gives with the lists: the keyboard's way beside the mouse's.
+const char* const waehlenHinweis =
+    "Doppelklick oder Eingabetaste, um zu erfindendes Element auszuwählen";
+const char* const ansehenHinweis =
+    "Klick oder Pfeiltasten, um die Voraussetzungen eines Elements zu sehen";
 
 // A light grey list; the first three line up their number columns in a fixed-width font.
 QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool festeBreite,
@@ -29,14 +35,14 @@ QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool fes
 } // namespace
 
 fah::fah(Bildschirme& b)
-    : Formular(b, QString::fromUtf8("Tessaron - Strategischer Zug - Menü Wissenschaft"), 11880,
-               8595) {
+    : Zugschirm(b, QString::fromUtf8("Tessaron - Strategischer Zug - Menü Wissenschaft"), 11880,
+                8595) {
     maximiertMitTitelleiste(*this);
     Label1 = label(this, "Label1", {0, 0, 12000, 600}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
     beschriftungenAnlegen();
     listenAnlegen();
-    knoepfeAnlegen();
+    Command12 = befehlsspalte(Schirm::fah, "Command12");
 }
 
 void fah::beschriftungenAnlegen() {
@@ -56,8 +62,9 @@ void fah::beschriftungenAnlegen() {
         label(this, "Label11", {1320, 6240, 2655, 375}, "Im Moment wird erfunden: ", grauflaeche);
     Label6 = label(this, "Label6", {3960, 6240, 2655, 375}, "", grauflaeche);
     Label7 = label(this, "Label7", {1320, 6600, 2655, 375}, "Status: ", grauflaeche);
-    Shape1 =
-        rechteck(this, "Shape1", {3975, 6600, 15, 375}, QColor(255, 0, 0), "Forschungsfortschritt");
+    Shape1 = new Fortschrittsbalken(this, "Shape1", {3975, 6600, 15, 375}, balkenvoll,
+                                    QColor(255, 0, 0));
+    Shape1->setAccessibleName("Forschungsfortschritt");
     Label10 = label(this, "Label10", {2400, 7320, 2295, 495}, "", {formschrift, Qt::white});
 }
 
@@ -66,118 +73,96 @@ void fah::listenAnlegen() {
     List1 = technikliste(this, "List1", {2640, 1920, 4695, 3960}, true, Label4);
     List1->setToolTip(QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
     List1->viewport()->setCursor(Qt::PointingHandCursor);
+    List1->setAccessibleDescription(QString::fromUtf8(waehlenHinweis));
     // The design's List2 runs on to 11535 twips, under the button column, which hid the last
     // digit of every cost and the list's scroll bar; it ends before the column here.
     List2 = technikliste(this, "List2", {7320, 1920, 3345, 3960}, true, Label3);
     List2->addItem("List2");
+    List2->setAccessibleDescription(QString::fromUtf8(ansehenHinweis));
     List3 = technikliste(this, "List3", {7440, 6360, 1815, 1200}, false, Label13);
     List4 = technikliste(this, "List4", {9240, 6360, 1815, 1200}, false, Label9);
     connect(List1, &QListWidget::itemDoubleClicked, this, &fah::List1_DblClick);
     connect(List2, &QListWidget::itemClicked, this, &fah::List2_Click);
 }
 
-void fah::knoepfeAnlegen() {
-    Command12 = befehlsspalte(this, *this, "Command12");
-    connect(Command12, &QPushButton::clicked, this, &fah::Command12_Click);
-    connect(Command1, &QPushButton::clicked, this, &fah::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &fah::Command2_Click);
-    connect(Command8, &QPushButton::clicked, this, &fah::Command8_Click);
-}
-
 void fah::Form_Load() {
     spieler = m.aktspieler;
-    Anzeigeschritte aufbau = wissenschaftsaufbau(m, spieler);
+    const Forschungsaenderung aufbau = wissenschaftsaufbau(m, spieler);
     titelzeile(Label1, m, spieler);
     Command3->setEnabled(false);
     for (QPushButton* k : {Command1, Command2, Command4, Command5, Command6, Command7})
         k->setEnabled(true);
     if (List2->count() > 0) delete List2->takeItem(0);
-    uebernehmen(aufbau);
+    zeigen(aufbau);
     zeilenEinpassen(List2); // its rows keep their texts until they leave it
 }
 
-QListWidget* fah::listeVon(Anzeige a) const {
-    switch (a) {
-    case Anzeige::List0:
-        return List0;
-    case Anzeige::List1:
-        return List1;
-    case Anzeige::List2:
-        return List2;
-    case Anzeige::List3:
-        return List3;
-    case Anzeige::List4:
-        return List4;
-    default:
-        return nullptr;
-    }
+QListWidget* fah::listeVon(Technikliste l) const {
+    const std::array listen{List0, List1, List2, List3, List4};
+    return listen[static_cast<std::size_t>(l)];
 }
 
-QLabel* fah::labelVon(Anzeige a) const {
-    switch (a) {
-    case Anzeige::Label6:
-        return Label6;
-    case Anzeige::Label7:
-        return Label7;
-    case Anzeige::Label10:
-        return Label10;
-    default:
-        return nullptr;
-    }
-}
-
-void fah::uebernehmen(const Anzeigeschritte& schritte) {
-    using Art = Anzeigeschritt::Art;
-    for (const Anzeigeschritt& s : schritte) {
-        if (s.spieler != spieler) continue;
-        if (s.art == Art::Breite) {
-            Shape1->setFixedWidth(twips(s.zeile));
-            Shape1->setVisible(s.zeile > 0);
-        } else if (s.art == Art::Beschriften) {
-            labelVon(s.ziel)->setText(s.text);
-        } else if (QListWidget* l = listeVon(s.ziel); s.art == Art::Leeren) {
+void fah::zeigen(const Forschungsaenderung& a) {
+    using Art = Zeilenaenderung::Art;
+    if (a.spieler != spieler) return;
+    for (const Zeilenaenderung& z : a.zeilen) {
+        QListWidget* l = listeVon(z.liste);
+        switch (z.art) {
+        case Art::Entfernen:
+            delete l->takeItem(z.zeile);
+            break;
+        case Art::Einfuegen:
+            l->insertItem(z.zeile, z.text);
+            break;
+        case Art::Anhaengen:
+            l->addItem(z.text);
+            break;
+        case Art::Leeren:
             l->clear();
-        } else if (s.art == Art::Anhaengen) {
-            l->addItem(s.text);
-        } else if (s.art == Art::Einfuegen) {
-            l->insertItem(s.zeile, s.text);
-        } else {
-            delete l->takeItem(s.zeile);
+            break;
         }
     }
+    if (a.gewaehlt) Label10->setText(*a.gewaehlt);
+    if (a.ziel) Label6->setText(*a.ziel);
+    if (a.stand) {
+        Label7->setText(a.stand->status);
+        Shape1->setzen(a.stand->prozent);
+    }
+    if (a.ziel || a.stand) zielMelden();
+}
+
+void fah::uebernehmen(const Forschungsaenderungen& aenderungen) {
+    for (const Forschungsaenderung& a : aenderungen) zeigen(a);
+}
+
+// The target and its progress go in front of the list's hint, so a screen reader reads them
+// whenever the list takes the focus.
+void fah::zielMelden() {
+    const QString hinweis = QString::fromUtf8(waehlenHinweis);
+    const QString ziel = Label6->text();
+    List1->setAccessibleDescription(ziel.isEmpty()
+                                        ? hinweis
+                                        : Label11->text() + ziel + QStringLiteral(", ") +
+                                              Label7->text() + QStringLiteral(". ") + hinweis);
 }
 
 void fah::List1_DblClick() {
     const QListWidgetItem* zeile = List1->currentItem();
     if (!zeile) return;
-    uebernehmen(forschungswahl(m, spieler, zeile->text(), List1->currentRow()));
+    const auto wahl = forschungswahl(m, spieler, zeile->text(), List1->currentRow());
+    if (!wahl) return;
+    zeigen(*wahl);
+    // Told at once as a hand-over tells its heading: the list takes the focus afresh, and a
+    // screen reader reads it anew with its description. Qt 6.4 has no announcement to send.
+    if (List1->hasFocus()) {
+        List1->clearFocus();
+        List1->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void fah::List2_Click() {
     const QListWidgetItem* zeile = List2->currentItem();
-    uebernehmen(voraussetzungsanzeige(m, spieler, zeile ? zeile->text() : QString()));
-}
-
-void fah::Command12_Click() {
-    zurKarte(bildschirme, *this);
-}
-
-void fah::schliessen() {
-    Command12_Click();
-}
-
-void fah::Command1_Click() {
-    bildschirme.zeigen(Schirm::faf);
-    hide();
-}
-
-void fah::Command2_Click() {
-    bildschirme.zeigen(Schirm::fag);
-    hide();
-}
-
-void fah::Command8_Click() {
-    zugBeenden(bildschirme, *this);
+    zeigen(voraussetzungsanzeige(m, spieler, zeile ? zeile->text() : QString()));
 }
 
 } // namespace tessaron

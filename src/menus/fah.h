@@ -2,9 +2,8 @@
 // The science screen: invented, researchable and locked technologies of one player, the
 // choice of the research target and the prerequisites of a locked technology.
 
-#include "platform/befehlsspalte.h"
-#include "platform/bildschirme.h"
 #include "turn/forschung.h"
+#include "turn/zugknoepfe.h"
 
 #include <array>
 
@@ -15,7 +14,9 @@ class QPushButton;
 
 namespace tessaron {
 
-class fah : public Formular, public Befehlsknoepfe, public Forschungsanzeige {
+class Fortschrittsbalken;
+
+class fah : public Zugschirm, public Forschungsanzeige {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fah;
@@ -24,29 +25,25 @@ class fah : public Formular, public Befehlsknoepfe, public Forschungsanzeige {
     QLabel *Label11, *Label13;
     std::array<QLabel*, 2> Label8;
     QListWidget *List0, *List1, *List2, *List3, *List4;
-    QWidget* Shape1;
+    Fortschrittsbalken* Shape1;
     QPushButton* Command12;
 
-    // Carries out what a research rule reported, for the player this screen shows.
-    void uebernehmen(const Anzeigeschritte& schritte) override;
+    // Shows what the research rules changed, for the player this screen shows.
+    void uebernehmen(const Forschungsaenderungen& aenderungen) override;
 
     void List1_DblClick();
     void List2_Click();
-    void Command12_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command8_Click();
 
   protected:
     void Form_Load() override;
-    void schliessen() override;
 
   private:
     void beschriftungenAnlegen();
     void listenAnlegen();
-    void knoepfeAnlegen();
-    QListWidget* listeVon(Anzeige a) const;
-    QLabel* labelVon(Anzeige a) const;
+    void zeigen(const Forschungsaenderung& a);
+    QListWidget* listeVon(Technikliste l) const;
+    // A screen reader hears the target and its progress with the researchable list.
+    void zielMelden();
     int spieler = 0; // whose technologies the lists show, fixed when loaded
 };
 

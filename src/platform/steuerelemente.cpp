@@ -3,8 +3,10 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildknopf.h"
 #include "platform/knopf.h"
+#include "platform/vorlesen.h"
 #include "state/texte.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -82,6 +84,20 @@ class Liste : public QListWidget {
     }
 
   protected:
+    // A screen reader hears the row the keyboard stands on as the list takes the focus, not
+    // only the list's name; a list of one row stands on that row.
+    void focusInEvent(QFocusEvent* e) override {
+        QListWidget::focusInEvent(e);
+        if (!currentItem() && count() == 1) setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        if (currentRow() < 0) return;
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(this);
+        QAccessibleTableInterface* tabelle = liste ? liste->tableInterface() : nullptr;
+        QAccessibleInterface* zeile = tabelle ? tabelle->cellAt(currentRow(), 0) : nullptr;
+        if (!zeile) return;
+        QAccessibleEvent fokus(this, QAccessible::Focus);
+        fokus.setChild(liste->indexOfChild(zeile));
+        zugangMelden(fokus);
+    }
     void keyPressEvent(QKeyEvent* e) override {
         QListWidgetItem* vorher = currentItem();
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -189,16 +205,6 @@ void zeilenEinpassen(QListWidget* l) {
     };
     while (f.pixelSize() > 8 && breiteste(f) > platz) f.setPixelSize(f.pixelSize() - 1);
     l->setFont(f);
-}
-
-QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,
-                  const QString& zeigt) {
-    auto* r = new QWidget(eltern);
-    r->setObjectName(name);
-    r->setAccessibleName(zeigt);
-    r->setGeometry(ort.pixel());
-    farben(r, fuellung, fuellung);
-    return r;
 }
 
 AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten, int wert,

@@ -52,10 +52,6 @@ QListWidget* liste(QWidget* eltern, const QString& name, Twips ort, const Ausseh
 // Sets a list's font smaller where its widest row would not show whole beside the vertical
 // scroll bar.
 void zeilenEinpassen(QListWidget* l);
-// A borderless filled rectangle, as the design's shapes; zeigt names what it shows, if a
-// player reads it.
-QWidget* rechteck(QWidget* eltern, const QString& name, Twips ort, const QColor& fuellung,
-                  const QString& zeigt = {});
 // An up/down selector, read out as beschriftung.
 AufDownWahl* aufdown(QWidget* eltern, const QString& name, Twips ort, int oben, int unten, int wert,
                      const QString& beschriftung);

@@ -1,6 +1,5 @@
 #include "strategy/haupt.h"
 
-#include "platform/befehlsspalte.h"
 #include "platform/bildflaeche.h"
 #include "platform/kachelschneider.h"
 #include "platform/knopf.h"
@@ -30,7 +29,7 @@ constexpr int minimaprand = 2; // the minimap's sunken border, in pixels
 
 } // namespace
 
-haupt::haupt(Bildschirme& b) : Formular(b, "Tessaron - Strategischer Zug", 12000, 9000) {
+haupt::haupt(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug", 12000, 9000) {
     Label1 = label(
         this, "Label1", {0, 0, 12000, 600}, "",
         {{"Times New Roman", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
@@ -100,8 +99,7 @@ void haupt::minimap() {
 }
 
 void haupt::befehlsleiste() {
-    Command12 = befehlsspalte(this, *this, "Command12", QColor(240, 240, 240));
-    Command12->setEnabled(false);
+    Command12 = befehlsspalte(Schirm::haupt, "Command12", QColor(240, 240, 240));
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
     Command9 =
         knopf(this, "Command9", {7620, 6960, 900, 540}, QString::fromUtf8("Nächstes Feld"), klein);
@@ -109,11 +107,13 @@ void haupt::befehlsleiste() {
         knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
     Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, "Feldoptionen", klein);
     Knopf::gleicheSchrift({Command9, Command10, Command11});
-    connect(Command1, &QPushButton::clicked, this, &haupt::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &haupt::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &haupt::Command3_Click);
-    connect(Command7, &QPushButton::clicked, this, &haupt::Command7_Click);
-    connect(Command8, &QPushButton::clicked, this, &haupt::Command8_Click);
+    for (QPushButton* k : {Command9, Command10, Command11}) ohneWirkung(k);
+}
+
+Wirkung haupt::wirkung(const Befehl& b) const {
+    if (b.knopf == &Befehlsknoepfe::Command7) return Wirkung::beenden;
+    if (b.knopf == &Befehlsknoepfe::Command8) return Wirkung::zugdialog;
+    return b.wirkung;
 }
 
 void haupt::Form_Load() {
@@ -185,45 +185,8 @@ void haupt::Picture3_MouseDown(int X, int Y) {
     platzieren();
 }
 
-// Shown anew, not only raised: a tiling compositor grants a program neither raise nor
-// activation of a window already on the desktop, but puts a newly shown one on top.
-bool haupt::dialogVorholen() {
-    if (!bildschirme.vorhanden(Schirm::fzz)) return false;
-    Formular& dialog = bildschirme.holen(Schirm::fzz);
-    if (dialog.isVisible()) dialog.hide();
-    dialog.anzeigen();
-    return true;
-}
-
-void haupt::Command1_Click() {
-    if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::faf);
-    hide();
-}
-
-void haupt::Command2_Click() {
-    if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::fag);
-    hide();
-}
-
-void haupt::Command3_Click() {
-    if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::fah);
-    hide();
-}
-
-void haupt::Command7_Click() {
-    bildschirme.beenden();
-}
-
-// Loads the dialog once; while it is open this only brings it back to the front.
-void haupt::Command8_Click() {
-    if (!dialogVorholen()) bildschirme.zeigen(Schirm::fzz);
-}
-
 void haupt::schliessen() {
-    Command7_Click();
+    bildschirme.beenden();
 }
 
 } // namespace tessaron

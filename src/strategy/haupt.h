@@ -3,11 +3,11 @@
 // it that scrolls while the pointer rests near an edge, the minimap with its frame, and the
 // command bar leading to the other turn screens.
 
-#include "platform/befehlsspalte.h"
 #include "platform/bildschirme.h"
 #include "platform/scharfbild.h"
 #include "strategy/ansicht.h"
 #include "strategy/kacheln.h"
+#include "turn/zugknoepfe.h"
 
 #include <array>
 
@@ -22,7 +22,7 @@ class Bildflaeche;
 class Kachelschneider;
 class Rechteckform;
 
-class haupt : public Formular, public Befehlsknoepfe {
+class haupt : public Zugschirm {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::haupt;
@@ -52,11 +52,8 @@ class haupt : public Formular, public Befehlsknoepfe {
     void Picture2_MouseMove(int X, int Y);
     void Timer1_Timer();
     void Picture3_MouseDown(int X, int Y);
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command7_Click();
-    void Command8_Click();
+    // The map's own "Optionen" ends the program, its "Zug beenden" leaves the map shown.
+    Wirkung wirkung(const Befehl& b) const override;
 
   protected:
     void Form_Load() override;
@@ -68,8 +65,6 @@ class haupt : public Formular, public Befehlsknoepfe {
     void minimap();
     void befehlsleiste();
     void randpruefen(int bildLeft, int X, int Y);
-    // True, and the turn dialog brought to the front, while a turn is being processed.
-    bool dialogVorholen();
     // Places the pictures and the frames from the view.
     void platzieren();
     Ansicht lage;

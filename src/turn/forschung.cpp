@@ -9,7 +9,8 @@ namespace tessaron {
 
 namespace {
 
-using Art = Anzeigeschritt::Art;
+using Art = Zeilenaenderung::Art;
+using L = Technikliste;
 
 QString zeilenkopf(const Module1& m, int t, int p) {
     return m.erfindungsnamen(t) + QString(fuellbreite(m, t, p), QLatin1Char(' ')) +
@@ -28,7 +29,7 @@ bool voraussetzungenErfunden(const Module1& m, int u, int p) {
     return true;
 }
 
-// List2 holds the locked technologies in number order, so a row's place is the count of
+// The locked list holds its technologies in number order, so a row's place is the count of
 // locked ones before it.
 int wartezeilenplatz(const Module1& m, int u, int p) {
     int platz = 0;
@@ -36,25 +37,26 @@ int wartezeilenplatz(const Module1& m, int u, int p) {
     return platz;
 }
 
-void erfinden(Module1& m, int t, int p, Anzeigeschritte& s) {
+void erfinden(Module1& m, int t, int p, Forschungsaenderung& a) {
     m.erfindungsstatus(t, p) = Erfindungsstand::erfunden;
-    s.push_back({Art::Anhaengen, Anzeige::List0, p, 0, m.erfindungsnamen(t)});
-    s.push_back({Art::Beschriften, Anzeige::Label6, p, 0, {}});
+    a.zeilen.push_back({L::erfunden, Art::Anhaengen, 0, m.erfindungsnamen(t)});
+    a.ziel = QString();
     m.akterfindung(p) = 0;
-    s.push_back({Art::Beschriften, Anzeige::Label7, p, 0, QStringLiteral("Status:")});
-    s.push_back({Art::Breite, Anzeige::Shape1, p, 0, {}});
+    a.stand = Forschungsstand{QStringLiteral("Status:"), 0.0f};
     for (int u = ersteGesperrte; u <= erfindungszahl; ++u) {
         if (m.erfindungsstatus(u, p) != Erfindungsstand::gesperrt ||
             !voraussetzungenErfunden(m, u, p))
             continue;
         const int platz = wartezeilenplatz(m, u, p);
         m.erfindungsstatus(u, p) = Erfindungsstand::erforschbar;
-        s.push_back({Art::Anhaengen, Anzeige::List1, p, 0, auswahlzeile(m, u, p, 0.0f)});
-        s.push_back({Art::Entfernen, Anzeige::List2, p, platz, {}});
+        a.zeilen.push_back({L::erforschbar, Art::Anhaengen, 0, auswahlzeile(m, u, p, 0.0f)});
+        a.zeilen.push_back({L::gesperrt, Art::Entfernen, platz, {}});
     }
 }
 
-void forschen(Module1& m, int p, Anzeigeschritte& s) {
+Forschungsaenderung forschen(Module1& m, int p) {
+    Forschungsaenderung a;
+    a.spieler = p;
     const int t = m.akterfindung(p);
     // Computed wide, so the subtraction cannot wrap whatever the tables hold.
     const std::int64_t rest =
@@ -63,13 +65,13 @@ void forschen(Module1& m, int p, Anzeigeschritte& s) {
         static_cast<Long>(std::max<std::int64_t>(rest, 0));
     const float prozent = fortschritt(m, t, p);
     m.erfindungsfortschritt(t, p) = prozent;
-    s.push_back({Art::Beschriften, Anzeige::Label7, p, 0, statuszeile(prozent)});
-    s.push_back({Art::Breite, Anzeige::Shape1, p, balkenbreite(prozent), {}});
-    s.push_back({Art::Entfernen, Anzeige::List1, p, m.listenplatz, {}});
+    a.stand = Forschungsstand{statuszeile(prozent), prozent};
+    a.zeilen.push_back({L::erforschbar, Art::Entfernen, m.listenplatz, {}});
     if (prozent < 100.0f)
-        s.push_back({Art::Einfuegen, Anzeige::List1, p, m.listenplatz, auswahlzeile(m, t, p)});
+        a.zeilen.push_back({L::erforschbar, Art::Einfuegen, m.listenplatz, auswahlzeile(m, t, p)});
     else
-        erfinden(m, t, p, s);
+        erfinden(m, t, p, a);
+    return a;
 }
 
 } // namespace
@@ -102,68 +104,69 @@ QString statuszeile(float prozent) {
     return QStringLiteral("Status: ") + str(intfloor(prozent)) + QLatin1Char('%');
 }
 
-int balkenbreite(float prozent) {
-    return static_cast<int>(intfloor(static_cast<double>(prozent) * 25.35));
-}
-
-Anzeigeschritte wissenschaftsaufbau(Module1& m, int p) {
+Forschungsaenderung wissenschaftsaufbau(Module1& m, int p) {
     const int staat = m.spielerstaat(p);
     if (staat >= 1 && staat <= laenderzahl) m.laendernamen(staat) = m.landnamen(p);
     for (int t = ersteKostende; t <= erfindungszahl; ++t)
         m.erfindungsfortschritt(t, p) = fortschritt(m, t, p);
-    Anzeigeschritte s;
+    Forschungsaenderung a;
+    a.spieler = p;
     for (int t = 1; t <= erfindungszahl; ++t) {
         switch (m.erfindungsstatus(t, p)) {
         case Erfindungsstand::erfunden:
-            s.push_back({Art::Anhaengen, Anzeige::List0, p, 0, m.erfindungsnamen(t)});
+            a.zeilen.push_back({L::erfunden, Art::Anhaengen, 0, m.erfindungsnamen(t)});
             break;
         case Erfindungsstand::erforschbar:
-            s.push_back({Art::Anhaengen, Anzeige::List1, p, 0, auswahlzeile(m, t, p)});
+            a.zeilen.push_back({L::erforschbar, Art::Anhaengen, 0, auswahlzeile(m, t, p)});
             break;
         case Erfindungsstand::gesperrt:
-            s.push_back({Art::Anhaengen, Anzeige::List2, p, 0, wartezeile(m, t, p)});
+            a.zeilen.push_back({L::gesperrt, Art::Anhaengen, 0, wartezeile(m, t, p)});
             break;
         default:
             break;
         }
     }
-    return s;
+    return a;
 }
 
-Anzeigeschritte forschungswahl(Module1& m, int p, const QString& zeile, int index) {
+std::optional<Forschungsaenderung> forschungswahl(Module1& m, int p, const QString& zeile,
+                                                  int index) {
     for (int t = ersteKostende; t <= erfindungszahl; ++t) {
         if (auswahlzeile(m, t, p) != zeile) continue;
         m.akterfindung(p) = static_cast<Integer>(t);
         m.listenplatz = static_cast<Integer>(index);
         const float prozent = fortschritt(m, t, p);
         m.erfindungsfortschritt(t, p) = prozent;
-        return {{Art::Beschriften, Anzeige::Label10, p, 0, zeile},
-                {Art::Beschriften, Anzeige::Label6, p, 0, m.erfindungsnamen(t)},
-                {Art::Beschriften, Anzeige::Label7, p, 0, statuszeile(prozent)},
-                {Art::Breite, Anzeige::Shape1, p, balkenbreite(prozent), {}}};
+        Forschungsaenderung a;
+        a.spieler = p;
+        a.gewaehlt = zeile;
+        a.ziel = m.erfindungsnamen(t);
+        a.stand = Forschungsstand{statuszeile(prozent), prozent};
+        return a;
     }
-    return {};
+    return std::nullopt;
 }
 
-Anzeigeschritte voraussetzungsanzeige(const Module1& m, int p, const QString& zeile) {
-    Anzeigeschritte s{{Art::Leeren, Anzeige::List3, p, 0, {}},
-                      {Art::Leeren, Anzeige::List4, p, 0, {}}};
+Forschungsaenderung voraussetzungsanzeige(const Module1& m, int p, const QString& zeile) {
+    Forschungsaenderung a;
+    a.spieler = p;
+    a.zeilen = {{L::voraussetzungen, Art::Leeren, 0, {}}, {L::angesehen, Art::Leeren, 0, {}}};
     for (int t = ersteGesperrte; t <= erfindungszahl; ++t) {
         if (m.erfindungsstatus(t, p) != Erfindungsstand::gesperrt || wartezeile(m, t, p) != zeile)
             continue;
         for (int k = 1; k <= m.voraussetzungszahl(t); ++k)
-            s.push_back(
-                {Art::Anhaengen, Anzeige::List3, p, 0, m.erfindungsnamen(m.voraussetzungen(t, k))});
-        s.push_back({Art::Anhaengen, Anzeige::List4, p, 0, m.erfindungsnamen(t)});
+            a.zeilen.push_back({L::voraussetzungen, Art::Anhaengen, 0,
+                                m.erfindungsnamen(m.voraussetzungen(t, k))});
+        a.zeilen.push_back({L::angesehen, Art::Anhaengen, 0, m.erfindungsnamen(t)});
     }
-    return s;
+    return a;
 }
 
-Anzeigeschritte forschungsschritt(Module1& m) {
-    Anzeigeschritte s;
+Forschungsaenderungen forschungsschritt(Module1& m) {
+    Forschungsaenderungen s;
     const Integer letzter = m.spieleranzahl;
     for (m.aktspieler = 1; m.aktspieler <= letzter; ++m.aktspieler)
-        if (m.akterfindung(m.aktspieler) > 0) forschen(m, m.aktspieler, s);
+        if (m.akterfindung(m.aktspieler) > 0) s.push_back(forschen(m, m.aktspieler));
     return s;
 }
 

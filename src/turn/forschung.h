@@ -1,68 +1,87 @@
 #pragma once
-// The research rules: row texts of the science screen, choosing a target and the research step
-// at the end of a turn. Each rule changes Module1 and reports, in order, what the science
-// screen's lists and labels must do, so the screen only applies the report.
+// The research rules: row texts of the technology lists, choosing a target and the research
+// step at the end of a turn. Each rule changes Module1 and returns what changed for the
+// player as data (rows, texts, progress); how that is shown is the science screen's business.
 
 #include "state/module1.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tessaron {
 
-// The science screen's controls a rule writes to.
-enum class Anzeige { List0, List1, List2, List3, List4, Label6, Label7, Label10, Shape1 };
+// The lists of technologies a player sees: invented, researchable, locked, and the
+// prerequisites and name of a locked one looked at.
+enum class Technikliste { erfunden, erforschbar, gesperrt, voraussetzungen, angesehen };
 
-struct Anzeigeschritt {
+// One change to one of those lists.
+struct Zeilenaenderung {
     enum class Art {
-        Entfernen,   // remove row `zeile`
-        Einfuegen,   // insert `text` at row `zeile`
-        Anhaengen,   // add `text` at the end
-        Leeren,      // remove every row
-        Beschriften, // caption := `text`
-        Breite,      // width := `zeile` twips
+        Entfernen, // remove row `zeile`
+        Einfuegen, // insert `text` at row `zeile`
+        Anhaengen, // add `text` at the end
+        Leeren,    // remove every row
     };
+    Technikliste liste;
     Art art;
-    Anzeige ziel;
-    int spieler = 0; // whose lists: the screen shows one player's technologies
     int zeile = 0;
     QString text;
-    bool operator==(const Anzeigeschritt&) const = default;
+    bool operator==(const Zeilenaenderung&) const = default;
 };
-using Anzeigeschritte = std::vector<Anzeigeschritt>;
+
+// How far the research target has come: the status line and the share done in percent.
+struct Forschungsstand {
+    QString status;
+    float prozent = 0;
+    bool operator==(const Forschungsstand&) const = default;
+};
+
+// What a rule changed in one player's view of research, in order; an empty optional is left
+// as it was.
+struct Forschungsaenderung {
+    int spieler = 0;
+    std::vector<Zeilenaenderung> zeilen;
+    std::optional<QString> ziel;     // name of the research target, empty for none
+    std::optional<QString> gewaehlt; // the row last chosen as target
+    std::optional<Forschungsstand> stand;
+    bool operator==(const Forschungsaenderung&) const = default;
+};
+// One entry per player whose view changed, in player order.
+using Forschungsaenderungen = std::vector<Forschungsaenderung>;
 
 // Points still needed, with a sign position.
 QString punktetext(const Module1& m, int t, int p);
 // Blanks between name and points text, at least one.
 int fuellbreite(const Module1& m, int t, int p);
-// Row of List1; the percentage is the stored progress.
+// Row of the researchable list; the percentage is the stored progress.
 QString auswahlzeile(const Module1& m, int t, int p);
-// Row of List2.
+// Row of the locked list.
 QString wartezeile(const Module1& m, int t, int p);
 // Share done in percent, single precision: (full cost - still needed) / full cost x 100.
 float fortschritt(const Module1& m, int t, int p);
 // "Status: " and the whole percent with a sign position, then "%".
 QString statuszeile(float prozent);
-// Progress bar width in twips; 2535 is 100 percent.
-int balkenbreite(float prozent);
 
-// Loading the science screen for player p: own country named after the state, progress
-// computed, the three lists filled.
-Anzeigeschritte wissenschaftsaufbau(Module1& m, int p);
-// Double-click on List1 row `index` with text `zeile`: that technology becomes p's target.
-Anzeigeschritte forschungswahl(Module1& m, int p, const QString& zeile, int index);
-// Click on List2 row `zeile`: its prerequisites into List3, its name into List4.
-Anzeigeschritte voraussetzungsanzeige(const Module1& m, int p, const QString& zeile);
+// Opening research for player p: own country named after the state, progress computed, the
+// invented, researchable and locked lists filled.
+Forschungsaenderung wissenschaftsaufbau(Module1& m, int p);
+// Choosing researchable row `index` with text `zeile`: that technology becomes p's target.
+// A row that names no researchable technology changes nothing.
+std::optional<Forschungsaenderung> forschungswahl(Module1& m, int p, const QString& zeile,
+                                                  int index);
+// Looking at locked row `zeile`: its prerequisites and its name replace the ones shown.
+Forschungsaenderung voraussetzungsanzeige(const Module1& m, int p, const QString& zeile);
 // The end of turn's research for players 1..spieleranzahl, `aktspieler` as the loop variable;
 // afterwards it holds spieleranzahl + 1.
-Anzeigeschritte forschungsschritt(Module1& m);
+Forschungsaenderungen forschungsschritt(Module1& m);
 
-// What the science screen offers the end of turn: it carries out the research step's report
-// for the player it shows.
+// What the science screen offers the end of turn: it shows the research step's changes for
+// the player it shows.
 class Forschungsanzeige {
   public:
     virtual ~Forschungsanzeige() = default;
-    virtual void uebernehmen(const Anzeigeschritte& schritte) = 0;
+    virtual void uebernehmen(const Forschungsaenderungen& aenderungen) = 0;
 };
 
 } // namespace tessaron

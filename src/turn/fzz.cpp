@@ -31,9 +31,9 @@ fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
 }
 
 void fzz::Form_Load() {
-    const Anzeigeschritte schritte = forschungsschritt(m);
+    const Forschungsaenderungen aenderungen = forschungsschritt(m);
     if (bildschirme.vorhanden(Schirm::fah) && bildschirme.holen(Schirm::fah).geladen())
-        bildschirme.als<Forschungsanzeige>(Schirm::fah).uebernehmen(schritte);
+        bildschirme.als<Forschungsanzeige>(Schirm::fah).uebernehmen(aenderungen);
 }
 
 void fzz::Command1_Click() {

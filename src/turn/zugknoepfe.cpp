@@ -1,19 +1,137 @@
 #include "turn/zugknoepfe.h"
 
-#include "platform/bildschirme.h"
+#include "platform/knopf.h"
+#include "platform/steuerelemente.h"
 #include "state/module1.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <vector>
 
 namespace tessaron {
 
-void zugBeenden(Bildschirme& b, QWidget& aufrufer) {
-    b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
-    b.zeigen(Schirm::fzz);
-    aufrufer.hide();
+namespace {
+
+using B = Befehlsknoepfe;
+
+constexpr Befehl tabelle[] = {
+    {nullptr, "Karte", "Karte", 'K', Wirkung::zeigen, Schirm::haupt},
+    {&B::Command1, "Command1", "Diplomatie", 'D', Wirkung::zeigen, Schirm::faf},
+    {&B::Command2, "Command2", "Handel", 'H', Wirkung::zeigen, Schirm::fag},
+    {&B::Command3, "Command3", "Wissenschaft", 'W', Wirkung::zeigen, Schirm::fah},
+    {&B::Command4, "Command4", "Staat", 'S', Wirkung::keine, Schirm::haupt},
+    {&B::Command5, "Command5", "Militär", 'M', Wirkung::keine, Schirm::haupt},
+    {&B::Command6, "Command6", "Neuigkeiten", 'N', Wirkung::keine, Schirm::haupt},
+    {&B::Command7, "Command7", "Optionen", 'O', Wirkung::keine, Schirm::haupt},
+    {&B::Command8, "Command8", "Zug beenden", 'Z', Wirkung::zugBeenden, Schirm::fzz},
+};
+
+// The trade screen's row: left edges in twips, "Diplomatie" to "Zug beenden".
+constexpr int zeilenlinks[] = {0, 1480, 2963, 4448, 5933, 7418, 8903, 10390};
+
+// The caption with "&" before its key letter, which the button then shows underlined.
+QString markiert(const QString& text, char taste) {
+    QString t = text;
+    const qsizetype i = t.indexOf(QLatin1Char(taste), 0, Qt::CaseInsensitive);
+    t.insert(i < 0 ? 0 : i, QLatin1Char('&'));
+    return t;
 }
 
-void zurKarte(Bildschirme& b, QWidget& aufrufer) {
-    b.zeigen(Schirm::haupt);
-    aufrufer.hide();
+} // namespace
+
+std::span<const Befehl> befehle() {
+    return tabelle;
+}
+
+void ohneWirkung(QPushButton* k) {
+    k->setAccessibleDescription(QStringLiteral("Ohne Wirkung"));
+}
+
+// A marked caption makes its own key; an unmarked one gets the same key all the same, so the
+// column's captions stay as designed. A screen reader reads the key from the button.
+void Zugschirm::einrichten(QPushButton* k, const Befehl& b, Schirm eigen, bool mitMarke) {
+    const Wirkung w = wirkung(b);
+    if (w == Wirkung::beenden) {
+        // No key: a slip of the hand must not end a game.
+        k->setShortcut({});
+        k->setAccessibleDescription(
+            QString::fromUtf8("Beendet das Spiel sofort, ohne Rückfrage; nichts wird gespeichert"));
+    } else if (!mitMarke) {
+        k->setShortcut(QKeySequence(Qt::ALT | Qt::Key(b.taste)));
+    }
+    if (w == Wirkung::keine) ohneWirkung(k);
+    if (w == Wirkung::zeigen && b.ziel == eigen) k->setEnabled(false);
+    connect(k, &QPushButton::clicked, this, [this, &b] { befehl(b); });
+}
+
+QPushButton* Zugschirm::befehlsspalte(Schirm eigen, const char* kartenname, const QColor& schrift) {
+    const Aussehen art{{"Times New Roman", 15.75}, schrift, QColor(128, 0, 0)};
+    std::vector<QPushButton*> spalte;
+    int y = 720;
+    for (const Befehl& b : tabelle) {
+        const QString name = QString::fromUtf8(b.knopf ? b.name : kartenname);
+        QPushButton* k = knopf(this, name, {10680, y, 1125, 540}, QString::fromUtf8(b.text), art);
+        if (b.knopf) this->*b.knopf = k;
+        einrichten(k, b, eigen, false);
+        spalte.push_back(k);
+        y += 600;
+    }
+    Knopf::gleicheSchrift(spalte);
+    return spalte.front();
+}
+
+void Zugschirm::befehlszeile(Schirm eigen) {
+    std::vector<QPushButton*> zeile;
+    const int* links = zeilenlinks;
+    for (const Befehl& b : tabelle) {
+        if (!b.knopf) continue;
+        QPushButton* k =
+            knopf(this, b.name, {*links++, 8040, 1480, 615},
+                  markiert(QString::fromUtf8(b.text), b.taste), {{"MS Sans Serif", 8.25}});
+        this->*b.knopf = k;
+        einrichten(k, b, eigen, true);
+        zeile.push_back(k);
+    }
+    Knopf::gleicheSchrift(zeile);
+}
+
+// Shown anew, not only raised: a tiling compositor grants a program neither raise nor
+// activation of a window already on the desktop, but puts a newly shown one on top.
+bool Zugschirm::dialogVorholen() {
+    if (!bildschirme.vorhanden(Schirm::fzz)) return false;
+    Formular& dialog = bildschirme.holen(Schirm::fzz);
+    if (dialog.isVisible()) dialog.hide();
+    dialog.anzeigen();
+    return true;
+}
+
+void Zugschirm::befehl(const Befehl& b) {
+    switch (wirkung(b)) {
+    case Wirkung::keine:
+        return;
+    case Wirkung::beenden:
+        bildschirme.beenden();
+        return;
+    case Wirkung::zugdialog:
+        // Loads the dialog once; while it is open this only brings it back to the front.
+        if (!dialogVorholen()) bildschirme.zeigen(Schirm::fzz);
+        return;
+    case Wirkung::zeigen:
+        // The buttons that would serve player spieleranzahl + 1 bring the dialog back instead.
+        if (dialogVorholen()) return;
+        bildschirme.zeigen(b.ziel);
+        hide();
+        return;
+    case Wirkung::zugBeenden:
+        m.aktspieler = static_cast<Integer>(m.aktspieler + 1);
+        bildschirme.zeigen(Schirm::fzz);
+        hide();
+        return;
+    }
+}
+
+void Zugschirm::schliessen() {
+    befehl(tabelle[0]);
 }
 
 } // namespace tessaron

@@ -91,11 +91,11 @@ TEST_F(Forschung, WahlZeigtStatusUndBalken) {
         int t;
         Long rest;
         const char* status;
-        int balken;
+        float prozent;
     } faelle[] = {
-        {4, 600, "Status:  40%", 1014}, {4, 1000, "Status:  0%", 0},
-        {5, 600, "Status:  25%", 633},  {6, 100, "Status:  93%", 2366}, // single precision
-        {7, 1, "Status:  99%", 2532},
+        {4, 600, "Status:  40%", 40.0f},    {4, 1000, "Status:  0%", 0.0f},
+        {5, 600, "Status:  25%", 25.0f},    {6, 100, "Status:  93%", 93.333336f}, // single
+        {7, 1, "Status:  99%", 99.916664f},
     };
     for (const Fall& f : faelle) {
         m.erfindungspunkte(f.t, 2, 1) = f.rest;
@@ -103,17 +103,17 @@ TEST_F(Forschung, WahlZeigtStatusUndBalken) {
         w.listen[1][f.t - 4] = auswahlzeile(m, f.t, 1);
         waehlen(f.t);
         EXPECT_EQ(m.listenplatz, f.t - 4);
-        EXPECT_EQ(w.label6, m.erfindungsnamen(f.t));
-        EXPECT_EQ(w.label10, w.listen[1][f.t - 4]);
-        EXPECT_EQ(w.label7, f.status) << f.t;
-        EXPECT_EQ(w.shape1, f.balken) << f.t;
+        EXPECT_EQ(w.ziel, m.erfindungsnamen(f.t));
+        EXPECT_EQ(w.gewaehlt, w.listen[1][f.t - 4]);
+        EXPECT_EQ(w.stand.status, f.status) << f.t;
+        EXPECT_FLOAT_EQ(w.stand.prozent, f.prozent) << f.t;
     }
 }
 
 TEST_F(Forschung, WahlOhneTrefferAendertNichts) {
     waehlen(5);
-    EXPECT_TRUE(forschungswahl(m, 1, "Kavallerie", 3).empty());
-    EXPECT_TRUE(forschungswahl(m, 1, "", -1).empty());
+    EXPECT_FALSE(forschungswahl(m, 1, "Kavallerie", 3));
+    EXPECT_FALSE(forschungswahl(m, 1, "", -1));
     EXPECT_EQ(m.akterfindung(1), 5);
     EXPECT_EQ(m.listenplatz, 1);
     waehlen(5); // the current target again
@@ -138,15 +138,13 @@ TEST_F(Forschung, ZugendenMitEinemZiel) {
         int t, zuege;
         Long rest;
         const char* status;
-        int balken;
+        float prozent;
         bool erfunden;
     } faelle[] = {
-        {5, 1, 600, "Status:  25%", 633, false},
-        {5, 3, 200, "Status:  75%", 1901, false},
-        {5, 4, 0, "Status:", 0, true},
-        {4, 1, 800, "Status:  20%", 507, false},
-        {6, 7, 100, "Status:  93%", 2366, false},
-        {6, 8, 0, "Status:", 0, true},
+        {5, 1, 600, "Status:  25%", 25.0f, false}, {5, 3, 200, "Status:  75%", 75.0f, false},
+        {5, 4, 0, "Status:", 0.0f, true}, // done: no target, nothing to show
+        {4, 1, 800, "Status:  20%", 20.0f, false}, {6, 7, 100, "Status:  93%", 93.333336f, false},
+        {6, 8, 0, "Status:", 0.0f, true},
     };
     for (const Fall& f : faelle) {
         SetUp();
@@ -154,12 +152,12 @@ TEST_F(Forschung, ZugendenMitEinemZiel) {
         const QString name = m.erfindungsnamen(f.t);
         for (int z = 0; z < f.zuege; ++z) zugBeenden();
         EXPECT_EQ(m.erfindungspunkte(f.t, 2, 1), f.rest) << name.toStdString() << f.zuege;
-        EXPECT_EQ(w.label7, f.status) << name.toStdString() << f.zuege;
-        EXPECT_EQ(w.shape1, f.balken) << name.toStdString() << f.zuege;
+        EXPECT_EQ(w.stand.status, f.status) << name.toStdString() << f.zuege;
+        EXPECT_FLOAT_EQ(w.stand.prozent, f.prozent) << name.toStdString() << f.zuege;
         EXPECT_EQ(m.erfindungsstatus(f.t, 1), f.erfunden ? 0 : 1);
         EXPECT_EQ(w.listen[0].back() == name, f.erfunden);
         EXPECT_EQ(m.akterfindung(1), f.erfunden ? 0 : f.t);
-        EXPECT_EQ(w.label6, f.erfunden ? QString() : name);
+        EXPECT_EQ(w.ziel, f.erfunden ? QString() : name);
         EXPECT_EQ(m.zugnummer, f.zuege);
         EXPECT_EQ(m.aktspieler, 1);
         if (!f.erfunden) {
@@ -210,14 +208,16 @@ TEST_F(Forschung, OhneZielZaehltNurDerZug) {
 TEST_F(Forschung, JederSpielerForschtFuerSich) {
     m.akterfindung(2) = 7;
     waehlen(5);
-    const Anzeigeschritte s = forschungsschritt(m);
+    const Forschungsaenderungen s = forschungsschritt(m);
     EXPECT_EQ(m.aktspieler, 3);
     EXPECT_EQ(m.erfindungspunkte(5, 2, 1), 600);
     EXPECT_EQ(m.erfindungspunkte(7, 2, 2), 1000);
     EXPECT_EQ(m.erfindungspunkte(7, 2, 1), 1200);
-    int fuerZwei = 0;
-    for (const Anzeigeschritt& a : s) fuerZwei += a.spieler == 2;
-    EXPECT_GT(fuerZwei, 0);
+    ASSERT_EQ(s.size(), 2u); // one change per player, in player order
+    EXPECT_EQ(s[0].spieler, 1);
+    EXPECT_EQ(s[1].spieler, 2);
+    EXPECT_EQ(s[1].stand,
+              (Forschungsstand{"Status:  16%", static_cast<float>(200.0 / 1200.0 * 100.0)}));
     w.anwenden(s);
     pruefeListen(m, w);
 }

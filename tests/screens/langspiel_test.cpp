@@ -6,6 +6,7 @@
 #include "fixtures/wissenschaftsmodell.h"
 #include "menus/fah.h"
 #include "platform/aufdownwahl.h"
+#include "platform/fortschrittsbalken.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
@@ -158,13 +159,15 @@ void Langspiel::pruefen(int zug) {
     if (t == 0) {
         ASSERT_EQ(w.Label6->text(), "");
         ASSERT_EQ(w.Label7->text().trimmed(), "Status:");
-        ASSERT_TRUE(w.Shape1->isHidden() || w.Shape1->width() == 0);
+        ASSERT_EQ(w.Shape1->width(), 0);
+        ASSERT_EQ(w.Shape1->value(), 0);
         return;
     }
     const float prozent = m.erfindungsfortschritt(t, 1);
     ASSERT_EQ(w.Label6->text(), m.erfindungsnamen(t));
     ASSERT_EQ(w.Label7->text(), statuszeile(prozent));
-    ASSERT_EQ(w.Shape1->width(), twips(balkenbreite(prozent)));
+    ASSERT_EQ(w.Shape1->width(), twips(Fortschrittsbalken::breiteFuer(prozent, 2535)));
+    ASSERT_EQ(w.Shape1->value(), intfloor(prozent));
     ASSERT_EQ(w.List1->item(m.listenplatz)->text(), auswahlzeile(m, t, 1));
 }
 

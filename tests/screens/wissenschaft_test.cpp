@@ -4,11 +4,13 @@
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
+#include "platform/fortschrittsbalken.h"
 #include "state/texte.h"
 #include "strategy/haupt.h"
 #include "turn/forschung.h"
 #include "turn/fzz.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -22,6 +24,7 @@ namespace {
 
 struct Wissenschaft : Spielumgebung {
     fah* w = nullptr;
+    virtual void vorDemLaden() {}
 
     void SetUp() override {
         Spielumgebung::SetUp();
@@ -34,6 +37,7 @@ struct Wissenschaft : Spielumgebung {
             m.spielerstaat(p) = static_cast<Byte>(10 * p);
             m.regierungsform(p) = 1;
         }
+        vorDemLaden();
         b->zeigen<haupt>().hide(); // as the map's "Wissenschaft" button does
         w = &b->zeigen<fah>();
     }
@@ -153,6 +157,7 @@ TEST_F(Wissenschaft, ZugEndeVomWissenschaftsschirm) {
     EXPECT_EQ(w->List1->item(1)->text(), "Kavallerie                600      25%");
     EXPECT_EQ(w->Label7->text(), "Status:  25%");
     EXPECT_EQ(w->Shape1->width(), twips(633));
+    EXPECT_EQ(w->Shape1->value(), 25);
     weiter();
     EXPECT_EQ(m.zugnummer, 1);
     EXPECT_EQ(m.aktspieler, 1);
@@ -176,8 +181,12 @@ TEST_F(Wissenschaft, ZugEndeVonDerKarteBisZurErfindung) {
     EXPECT_EQ(w->List1->count(), 3);
     EXPECT_EQ(w->Label6->text(), "");
     EXPECT_EQ(w->Label7->text(), "Status:");
-    EXPECT_FALSE(w->Shape1->isVisible());
+    EXPECT_EQ(w->Shape1->width(), 0);
+    EXPECT_EQ(w->Shape1->value(), 0);
     EXPECT_EQ(m.akterfindung(1), 0);
+    EXPECT_EQ(w->List1->accessibleDescription(),
+              QString::fromUtf8("Doppelklick oder Eingabetaste, um zu erfindendes Element "
+                                "auszuwählen")); // no target left to tell
 }
 
 TEST_F(Wissenschaft, SchliessfeldBeendetDenZugWieDerKnopf) {
@@ -287,6 +296,94 @@ TEST_F(Wissenschaft, WartelisteVorDenKnoepfen) {
                   w->List2->viewport()->width())
             << w->List2->item(i)->text().toStdString();
     EXPECT_TRUE(QFontInfo(w->List2->font()).fixedPitch());
+}
+
+// A target chosen by keys: the bar and the status line show the same progress, a screen
+// reader reads the bar as a progress bar of the same whole percent, and the researchable
+// list, which keeps the focus, carries the target's name and status.
+struct Fortschrittsfall {
+    int t;
+    Long rest; // points still needed when the screen loads
+    const char* status;
+    int balken; // twips
+    int prozent;
+};
+
+void PrintTo(const Fortschrittsfall& f, std::ostream* os) {
+    *os << f.t << " " << f.rest;
+}
+
+struct Fortschritt : Wissenschaft, ::testing::WithParamInterface<Fortschrittsfall> {
+    void vorDemLaden() override { m.erfindungspunkte(GetParam().t, 2, 1) = GetParam().rest; }
+};
+
+TEST_P(Fortschritt, BalkenStatusUndVorleserSagenDasselbe) {
+    const Fortschrittsfall& f = GetParam();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->List1->setFocus(Qt::TabFocusReason);
+    w->List1->setCurrentRow(f.t - 4);
+    QTest::keyClick(w->List1, Qt::Key_Return);
+    ASSERT_EQ(m.akterfindung(1), f.t);
+    EXPECT_EQ(w->Label7->text(), f.status);
+    EXPECT_EQ(w->Shape1->width(), twips(f.balken));
+    QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(w->Shape1);
+    EXPECT_EQ(balken->role(), QAccessible::ProgressBar);
+    ASSERT_NE(balken->valueInterface(), nullptr);
+    EXPECT_EQ(balken->valueInterface()->currentValue().toInt(), f.prozent);
+    EXPECT_EQ(balken->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(balken->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_EQ(QApplication::focusWidget(), w->List1);
+    EXPECT_EQ(w->List1->currentRow(), f.t - 4);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->List1)->text(QAccessible::Description),
+              QString::fromUtf8("Im Moment wird erfunden: ") + m.erfindungsnamen(f.t) + ", " +
+                  f.status +
+                  QString::fromUtf8(". Doppelklick oder Eingabetaste, um zu erfindendes "
+                                    "Element auszuwählen"));
+    EXPECT_EQ(w->List1->toolTip(),
+              QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wahl, Fortschritt,
+                         ::testing::Values(Fortschrittsfall{4, 600, "Status:  40%", 1014, 40},
+                                           Fortschrittsfall{4, 1000, "Status:  0%", 0, 0},
+                                           Fortschrittsfall{5, 600, "Status:  25%", 633, 25},
+                                           Fortschrittsfall{6, 100, "Status:  93%", 2366, 93},
+                                           Fortschrittsfall{7, 1, "Status:  99%", 2532, 99}),
+                         [](const ::testing::TestParamInfo<Fortschrittsfall>& i) {
+                             return std::to_string(i.param.t) + "_" + std::to_string(i.param.rest);
+                         });
+
+// Each list says the row the keyboard stands on as it takes the focus, and a list of one row
+// stands on it.
+TEST_F(Wissenschaft, ListeSagtIhreZeileBeimFokus) {
+    // What a screen reader is told of the focus: the list, and the row in it.
+    std::vector<QString> gehoert;
+    b->zugangszeuge = [&gehoert](QAccessibleEvent& e) {
+        if (e.type() == QAccessible::Focus && e.child() >= 0)
+            gehoert.push_back(e.accessibleInterface()->text(QAccessible::Name));
+    };
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    klick("Kernfusion");
+    w->List1->setCurrentRow(1);
+    const struct {
+        QListWidget* liste;
+        QString zeile;
+    } faelle[] = {
+        {w->List1, w->List1->item(1)->text()}, // its current row
+        {w->List4, "Kernfusion"},              // one row
+        {w->List2, wartezeile(m, 38, 1)},      // clicked before
+    };
+    for (const auto& f : faelle) {
+        gehoert.clear();
+        w->Command1->setFocus(Qt::TabFocusReason);
+        f.liste->setFocus(Qt::TabFocusReason);
+        ASSERT_FALSE(gehoert.empty()) << f.liste->objectName().toStdString();
+        EXPECT_EQ(gehoert.back(), f.zeile) << f.liste->objectName().toStdString();
+    }
+    EXPECT_EQ(w->List4->currentRow(), 0);
+    b->zugangszeuge = nullptr;
 }
 
 } // namespace
