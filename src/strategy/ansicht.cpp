@@ -2,6 +2,7 @@
 
 #include "state/texte.h"
 
+#include <QPoint>
 #include <algorithm>
 
 namespace tessaron {
@@ -39,8 +40,15 @@ void Ansicht::minimapklick(int X, int Y) {
     ausschnittsetzen();
 }
 
+// The timer tests the flags in this order; a diagonal is two single steps.
 void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
-    if (flagge(scrollrichtung, Richtung::links) == wahr) {
+    for (Richtung r : {Richtung::links, Richtung::hoch, Richtung::rechts, Richtung::runter})
+        if (flagge(scrollrichtung, r) == wahr) schritt(r);
+}
+
+void Ansicht::schritt(Richtung r) {
+    switch (r) {
+    case Richtung::links:
         Picture1.Left += bildschritt;
         Picture2.Left += bildschritt;
         if (Picture2.Left > weltbreiteTwips) Picture2.Left = -umschlag;
@@ -50,13 +58,14 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             Shape1.Left = Shape2[1].Left;
             kopienSetzen(*this);
         }
-    }
-    if (flagge(scrollrichtung, Richtung::hoch) == wahr && Picture1.Top + obenrest <= 0) {
+        return;
+    case Richtung::hoch:
+        if (Picture1.Top + obenrest > 0) return;
         Picture1.Top += bildschritt;
         Picture2.Top += bildschritt;
         rahmenVerschieben(*this, 0, -rahmenschritt);
-    }
-    if (flagge(scrollrichtung, Richtung::rechts) == wahr) {
+        return;
+    case Richtung::rechts:
         Picture2.Left -= bildschritt;
         Picture1.Left -= bildschritt;
         if (Picture2.Left < -weltbreiteTwips) Picture2.Left = umschlag;
@@ -66,13 +75,101 @@ void Ansicht::takt(const Tabelle<Integer, 1, 4>& scrollrichtung) {
             Shape1.Left = Shape2[0].Left;
             kopienSetzen(*this);
         }
-    }
-    if (flagge(scrollrichtung, Richtung::runter) == wahr &&
-        Picture1.Top - bildschritt >= tiefsterBildrand) {
+        return;
+    case Richtung::runter:
+        if (Picture1.Top - bildschritt < tiefsterBildrand) return;
         Picture1.Top -= bildschritt;
         Picture2.Top -= bildschritt;
         rahmenVerschieben(*this, 0, rahmenschritt);
+        return;
     }
+}
+
+namespace {
+
+constexpr int weltbreitePixel = weltbreiteTwips / twipsProPixel;
+constexpr int zellpixel = 30;
+
+int weltspalte(int px) {
+    return ((px % weltbreitePixel) + weltbreitePixel) % weltbreitePixel;
+}
+
+// The cell drawn at world pixel (px, py): even rows are shifted half a cell, and the half cell
+// at their left end shows the row's last cell.
+Zelle zelleBei(int px, int py) {
+    const int y = std::clamp(py / zellpixel + 1, 1, kartenhoehe);
+    const int versatz = ungeradeZeile(y) ? 0 : zellpixel / 2;
+    const int x = (weltspalte(px - versatz) / zellpixel) % kartenbreite + 1;
+    return {x, y};
+}
+
+// The window's top-left corner in world pixels, its column wrapped onto the world.
+QPoint fensterecke(const Ansicht& a) {
+    return {weltspalte(-a.Picture1.Left / twipsProPixel), -a.Picture1.Top / twipsProPixel};
+}
+
+} // namespace
+
+Zelle Ansicht::mitte() const {
+    const QPoint ecke = fensterecke(*this);
+    return zelleBei(ecke.x() + fensterbreite / twipsProPixel / 2,
+                    ecke.y() + fensterhoehe / twipsProPixel / 2);
+}
+
+QRect Ansicht::mittelfeld() const {
+    const Zelle z = mitte();
+    const QPoint ecke = fensterecke(*this);
+    const int links = zellpixel * (z.x - 1) + (ungeradeZeile(z.y) ? 0 : zellpixel / 2);
+    int dx = weltspalte(links - ecke.x());
+    if (dx > weltbreitePixel / 2) dx -= weltbreitePixel; // begins left of the window's edge
+    return {dx, zellpixel * (z.y - 1) - ecke.y(), zellpixel, zellpixel};
+}
+
+Lage zielVerschieben(Lage ziel, int spalten, int zeilen) {
+    const int welt = kartenbreite * minimapzelle;
+    const int mitteX = ziel.Left + rahmenbreite / 2 + spalten * minimapzelle;
+    ziel.Left = ((mitteX % welt) + welt) % welt - rahmenbreite / 2;
+    ziel.Top = std::clamp(ziel.Top + zeilen * minimapzelle, 0, minimaphoehe - rahmenhoehe);
+    return ziel;
+}
+
+Ansicht sprungZiel(const Ansicht& a, Lage ziel) {
+    Ansicht b = a;
+    b.minimapklick(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
+    return b;
+}
+
+QString gelaendename(const Module1& m, Zelle z) {
+    static const char* const klassen[] = {"Tropen", "Wüste",  "Savanne", "Grasland",
+                                          "Taiga",  "Tundra", "Eis"};
+    if (m.karte(z.x, z.y) == 0) return QStringLiteral("Wasser");
+    const int g = m.gelaende(z.x, z.y);
+    if (g == 1) return QStringLiteral("Gebirge");
+    if (g == 2) return QString::fromUtf8("Hügel");
+    if (g < 3 || g > 9) return QStringLiteral("Land");
+    const QString name = QString::fromUtf8(klassen[g - 3]);
+    return m.bewaldet(z.x, z.y) == wahr ? name + QStringLiteral(", bewaldet") : name;
+}
+
+// Columns are counted as in the odd rows, which start at the picture's left edge.
+QString ansichtstext(const Module1& m, const Ansicht& a) {
+    const QPoint ecke = fensterecke(a);
+    const int rechts = weltspalte(ecke.x() + fensterbreite / twipsProPixel - 1);
+    const int unten = ecke.y() + fensterhoehe / twipsProPixel - 1;
+    const Zelle z = a.mitte();
+    QString text = QStringLiteral("Spalten %1 bis %2, Zeilen %3 bis %4. Mitte: Feld %5 | %6, %7")
+                       .arg(ecke.x() / zellpixel + 1)
+                       .arg(rechts / zellpixel + 1)
+                       .arg(ecke.y() / zellpixel + 1)
+                       .arg(std::min(unten / zellpixel + 1, kartenhoehe))
+                       .arg(z.x)
+                       .arg(z.y)
+                       .arg(gelaendename(m, z));
+    const int land = m.karte(z.x, z.y);
+    if (land >= 1 && land <= laenderzahl) text += QStringLiteral(", ") + m.laendernamen(land);
+    for (int k = 1; k <= std::min<int>(m.spieleranzahl, spielerplaetze) && land != 0; ++k)
+        if (m.spielerstaat(k) == land) text += QStringLiteral(" (Spieler %1)").arg(k);
+    return text;
 }
 
 Ansicht anfangsansicht(const Module1& m) {

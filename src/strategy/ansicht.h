@@ -4,7 +4,10 @@
 // widgets from these numbers.
 
 #include "state/module1.h"
+#include "state/sechseckgitter.h"
 
+#include <QRect>
+#include <QString>
 #include <array>
 
 namespace tessaron {
@@ -49,7 +52,26 @@ struct Ansicht {
     void minimapklick(int X, int Y);
     // One Timer1 tick for the given flags.
     void takt(const Tabelle<Integer, 1, 4>& scrollrichtung);
+    // One tick's move in one direction: what a tick does for that flag alone, so a key
+    // scrolls by the same steps and within the same limits as the edge bands.
+    void schritt(Richtung r);
+    // The cell under the middle of the map window, and where it shows in the window's pixels.
+    Zelle mitte() const;
+    QRect mittelfeld() const;
 };
+
+// The minimap frame a keyboard player moves before jumping: its top-left corner in minimap
+// twips, moved by whole cells. It wraps east-west as the view does and stays within the rows
+// a click can reach.
+Lage zielVerschieben(Lage ziel, int spalten, int zeilen);
+// The view a jump to that frame gives: a minimap click at its centre.
+Ansicht sprungZiel(const Ansicht& a, Lage ziel);
+
+// What the view shows, for a screen reader: its columns and rows, and the middle cell with
+// its terrain and its country.
+QString ansichtstext(const Module1& m, const Ansicht& a);
+// A cell's terrain as the map draws it.
+QString gelaendename(const Module1& m, Zelle z);
 
 // The view centred on player 1's country (start values for a country without cells).
 Ansicht anfangsansicht(const Module1& m);

@@ -15,10 +15,13 @@
 #include "strategy/weltvorrat.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 #include <utility>
 
 namespace tessaron {
@@ -33,9 +36,11 @@ haupt::haupt(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug", 1200
     Label1 = label(
         this, "Label1", {0, 0, 12000, 600}, "",
         {{"Times New Roman", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
+    // The command bar first: Tab follows the order of making, so the screen's first focus is
+    // its first command and the map and minimap come after the bar.
+    befehlsleiste();
     kartenfenster();
     minimap();
-    befehlsleiste();
     Label2 = label(this, "Label2", {120, 6900, 7500, 1950}, "Label2",
                    {{"MS Sans Serif", 8.25}, Qt::black, knopfflaeche});
     Label2->setAccessibleDescription(QStringLiteral("Platzhalter ohne Inhalt."));
@@ -44,6 +49,7 @@ haupt::haupt(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug", 1200
     Timer1->setInterval(40);
     connect(Timer1, &QTimer::timeout, this, &haupt::Timer1_Timer);
     platzieren();
+    kartentasten();
     // Over a control the form hears nothing; only its own background stops the scrolling.
     setMouseTracking(true);
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -134,6 +140,7 @@ void haupt::Form_Load() {
     minimapMalen(m, Picture3->bild(), qRgb(0, 0, 0));
     lage = anfangsansicht(m);
     platzieren();
+    karteBeschreiben();
 }
 
 void haupt::platzieren() {
@@ -147,6 +154,11 @@ void haupt::platzieren() {
             Twips{lage.Shape2[i].Left, lage.Shape2[i].Top, rahmenbreite, rahmenhoehe}
                 .pixel()
                 .translated(minimaprand, minimaprand));
+    // The focus mark stands still in the window while the pictures move under it.
+    if (Picture1->hasFocus()) {
+        Picture1->update();
+        Picture2->update();
+    }
 }
 
 void haupt::ausschnittsetzen() {
@@ -187,6 +199,166 @@ void haupt::Picture3_MouseDown(int X, int Y) {
 
 void haupt::schliessen() {
     bildschirme.beenden();
+}
+
+void haupt::kartentasten() {
+    // Reached with Tab only, so a mouse player never sees the focus mark.
+    for (Bildflaeche* bild : {Picture1, Picture3}) {
+        bild->setFocusPolicy(Qt::TabFocus);
+        bild->installEventFilter(this);
+    }
+    for (Bildflaeche* bild : {Picture1, Picture2})
+        bild->darueberMalen = [this, bild](QPainter& p) { kartenmarkeMalen(p, bild); };
+    Picture3->darueberMalen = [this](QPainter& p) { minimapmarkeMalen(p); };
+}
+
+bool haupt::eventFilter(QObject* o, QEvent* e) {
+    const bool karte = o == Picture1, klein = o == Picture3;
+    if (!karte && !klein) return Formular::eventFilter(o, e);
+    if (e->type() == QEvent::KeyPress) {
+        const auto& taste = static_cast<const QKeyEvent&>(*e);
+        if (karte ? kartentaste(taste) : minimaptaste(taste)) return true;
+    }
+    if (e->type() == QEvent::FocusIn && klein) ziel = zielVerschieben(lage.Shape1, 0, 0);
+    if (e->type() == QEvent::FocusIn) karte ? karteBeschreiben() : minimapBeschreiben();
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        if (karte) Picture2->update();
+        static_cast<QWidget*>(o)->update();
+    }
+    return Formular::eventFilter(o, e);
+}
+
+namespace {
+
+// The direction an arrow key stands for, if it is one.
+std::optional<Richtung> pfeil(int taste) {
+    switch (taste) {
+    case Qt::Key_Left:
+        return Richtung::links;
+    case Qt::Key_Right:
+        return Richtung::rechts;
+    case Qt::Key_Up:
+        return Richtung::hoch;
+    case Qt::Key_Down:
+        return Richtung::runter;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Shift makes a key's step ten times as far.
+int weite(const QKeyEvent& e) {
+    return e.modifiers() & Qt::ShiftModifier ? 10 : 1;
+}
+
+} // namespace
+
+// An arrow moves the view as one tick of the edge band on that side does; a held arrow goes on
+// with the key's repeat.
+bool haupt::kartentaste(const QKeyEvent& e) {
+    const std::optional<Richtung> r = pfeil(e.key());
+    if (!r) return false;
+    for (int i = weite(e); i > 0; --i) lage.schritt(*r);
+    platzieren();
+    zugziel = nullptr; // the turn's number has been heard
+    karteBeschreiben();
+    return true;
+}
+
+// Arrows move the minimap's frame a cell; Return or Space jumps there as a click at its
+// centre does.
+bool haupt::minimaptaste(const QKeyEvent& e) {
+    const int w = weite(e);
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!e.isAutoRepeat())
+            Picture3_MouseDown(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
+        break;
+    default:
+        const std::optional<Richtung> r = pfeil(e.key());
+        if (!r) return false;
+        const int dx = r == Richtung::links ? -w : r == Richtung::rechts ? w : 0;
+        const int dy = r == Richtung::hoch ? -w : r == Richtung::runter ? w : 0;
+        ziel = zielVerschieben(ziel, dx, dy);
+    }
+    zugziel = nullptr;
+    minimapBeschreiben();
+    Picture3->update();
+    return true;
+}
+
+QString haupt::mitZugansage(const QWidget* w, const QString& text) const {
+    if (zugziel != w || zugansage.isEmpty()) return text;
+    return text.isEmpty() ? zugansage : zugansage + QStringLiteral(". ") + text;
+}
+
+// The centre cell is the map's place for a screen reader, in the pixels of the picture that
+// holds the focus; the view's text is its name and the map's description.
+void haupt::karteBeschreiben() {
+    const QString text = mitZugansage(Picture1, ansichtstext(m, lage));
+    Picture1->setAccessibleDescription(text);
+    Picture1->stelleSetzen(lage.mittelfeld().translated(-Picture1->pos()), text);
+}
+
+void haupt::minimapBeschreiben() {
+    const QString text = mitZugansage(Picture3, QStringLiteral("Sprungziel: ") +
+                                                    ansichtstext(m, sprungZiel(lage, ziel)));
+    Picture3->setAccessibleDescription(text);
+    Picture3->stelleSetzen(Twips{ziel.Left, ziel.Top, rahmenbreite, rahmenhoehe}.pixel(), text);
+}
+
+// A frame two pixels wide along the window's inner edge and around the centre cell, white
+// outside black, so it shows on water and every land; painted over the pictures, never into
+// them. Both pictures paint it where they lie under the window.
+void haupt::kartenmarkeMalen(QPainter& p, const QWidget* bild) const {
+    if (!Picture1->hasFocus()) return;
+    p.translate(-bild->pos());
+    p.setBrush(Qt::NoBrush);
+    const QRect fenster(0, 0, Frame1->width(), Frame1->height());
+    const QRect zelle = lage.mittelfeld();
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(fenster.adjusted(0, 0, -1, -1));
+    p.drawRect(zelle.adjusted(-3, -3, 2, 2));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(fenster.adjusted(1, 1, -2, -2));
+    p.drawRect(zelle.adjusted(-2, -2, 1, 1));
+}
+
+// The jump's frame, dashed so it is told apart from the red one, with its copies one minimap
+// width aside as the red frame has.
+void haupt::minimapmarkeMalen(QPainter& p) const {
+    if (!Picture3->hasFocus()) return;
+    p.setBrush(Qt::NoBrush);
+    for (int kopie : {-minimapbreite, 0, minimapbreite}) {
+        const QRect r = Twips{ziel.Left + kopie, ziel.Top, rahmenbreite, rahmenhoehe}.pixel();
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(r.adjusted(-1, -1, 0, 0));
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(r.adjusted(-1, -1, 0, 0));
+    }
+}
+
+// Set before the map is shown again, so the control is read with its number when it takes
+// the focus.
+void haupt::zugBeginnt() {
+    if (zugziel && zugziel != Picture1 && zugziel != Picture3)
+        zugziel->setAccessibleDescription(zugzielEigen);
+    QWidget* naechstes = focusWidget();
+    if (!naechstes) {
+        naechstes = this;
+        do naechstes = naechstes->nextInFocusChain();
+        while (naechstes != this &&
+               !((naechstes->focusPolicy() & Qt::TabFocus) && naechstes->isEnabled()));
+    }
+    zugansage = QStringLiteral("Zug %1").arg(m.zugnummer);
+    zugziel = naechstes;
+    naechstes->setFocus(Qt::OtherFocusReason);
+    if (naechstes == Picture1) return karteBeschreiben();
+    if (naechstes == Picture3) return minimapBeschreiben();
+    zugzielEigen = naechstes->accessibleDescription();
+    naechstes->setAccessibleDescription(mitZugansage(naechstes, zugzielEigen));
 }
 
 } // namespace tessaron

@@ -7,12 +7,16 @@
 #include "platform/scharfbild.h"
 #include "strategy/ansicht.h"
 #include "strategy/kacheln.h"
+#include "turn/zugende.h"
 #include "turn/zugknoepfe.h"
 
+#include <QPointer>
 #include <array>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QTimer;
 
@@ -22,7 +26,7 @@ class Bildflaeche;
 class Kachelschneider;
 class Rechteckform;
 
-class haupt : public Zugschirm {
+class haupt : public Zugschirm, public Zugbeginn {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::haupt;
@@ -55,7 +59,13 @@ class haupt : public Zugschirm {
     // The map's own "Optionen" ends the program, its "Zug beenden" leaves the map shown.
     Wirkung wirkung(const Befehl& b) const override;
 
+    // The minimap frame the arrow keys move while the minimap has the focus.
+    Lage minimapziel() const { return ziel; }
+    // The control that takes the focus when the turn begins carries its number.
+    void zugBeginnt() override;
+
   protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void schliessen() override;
@@ -67,7 +77,21 @@ class haupt : public Zugschirm {
     void randpruefen(int bildLeft, int X, int Y);
     // Places the pictures and the frames from the view.
     void platzieren();
+    // The map and the minimap by keys: reached with Tab after the command bar, a focus mark
+    // painted over them, what they show told to a screen reader.
+    void kartentasten();
+    bool kartentaste(const QKeyEvent& e);
+    bool minimaptaste(const QKeyEvent& e);
+    void karteBeschreiben();
+    void minimapBeschreiben();
+    void kartenmarkeMalen(QPainter& p, const QWidget* bild) const;
+    void minimapmarkeMalen(QPainter& p) const;
+    QString mitZugansage(const QWidget* w, const QString& text) const;
     Ansicht lage;
+    Lage ziel;
+    QString zugansage; // "Zug N", carried by zugziel until the player moves on the map
+    QPointer<QWidget> zugziel;
+    QString zugzielEigen; // zugziel's own description, given back at the next turn
     // What the world pictures were painted from, and the sheet to paint them again finer.
     Kachelplan plan;
     Scharfbild feinbogen{kachelbogendatei};

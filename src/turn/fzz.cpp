@@ -40,6 +40,7 @@ void fzz::Command1_Click() {
     if (beendet) return;
     beendet = true;
     zugende(m);
+    bildschirme.als<Zugbeginn>(Schirm::haupt).zugBeginnt();
     Formular& karte = bildschirme.zeigen(Schirm::haupt);
     bildschirme.entladen<fzz>();
     // The map's "Zug beenden" may lie under the button: a double click must not end the

@@ -8,4 +8,12 @@ struct Module1;
 // The turn is over: counter raised, player 1 is served again.
 void zugende(Module1& m);
 
+// What the map screen offers the turn dialog: the next turn begins on it, and a screen reader
+// is told which turn that is.
+class Zugbeginn {
+  public:
+    virtual ~Zugbeginn() = default;
+    virtual void zugBeginnt() = 0;
+};
+
 } // namespace tessaron

@@ -225,3 +225,124 @@ TEST(Ansicht, AnfangsansichtAufErzeugtenKarten) {
 }
 
 } // namespace
+
+namespace {
+
+// A key's step is the edge band's tick for that one side: the same distances, the same wrap
+// round the world and the same limits north and south.
+TEST(Ansicht, TastenschrittWieEinTakt) {
+    struct Fall {
+        const char* name;
+        Lage rahmen;
+        Richtung r;
+        int bild1Left, bild2Left, bildTop;
+        Lage danach;
+    };
+    const Fall faelle[] = {
+        {"links", {240, 720}, links, -3555, 43245, -10800, {237, 720}},
+        {"rechts", {240, 720}, rechts, -3645, 43155, -10800, {243, 720}},
+        {"hoch", {240, 720}, hoch, -3600, 43200, -10755, {240, 717}},
+        {"runter", {240, 720}, runter, -3600, 43200, -10845, {240, 723}},
+        {"hoch bis an den Rand", {240, 3}, hoch, -3600, 43200, 0, {240, 0}},
+        {"hoch am Rand", {240, 0}, hoch, -3600, 43200, 0, {240, 0}},
+        {"runter am Rand", {240, 1550}, runter, -3600, 43200, -23250, {240, 1550}},
+        {"runter unter dem Rand", {240, 1560}, runter, -3600, 43200, -23400, {240, 1560}},
+        {"links ueber den Westrand", {0, 600}, links, 45, -46755, -9000, {-3, 600}},
+        {"Rahmen links hinaus", {-630, 600}, links, -37530, 9270, -9000, {2502, 600}},
+        {"Rahmen rechts hinaus", {3135, 600}, rechts, 46755, -270, -9000, {3, 600}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Ansicht a = mitRahmen(f.rahmen.Left, f.rahmen.Top);
+        Ansicht getaktet = a;
+        a.schritt(f.r);
+        getaktet.takt(richtungen({f.r}));
+        EXPECT_EQ(a, getaktet);
+        EXPECT_EQ(a.Picture1, (Lage{f.bild1Left, f.bildTop}));
+        EXPECT_EQ(a.Picture2, (Lage{f.bild2Left, f.bildTop}));
+        EXPECT_EQ(a.Shape1, f.danach);
+        EXPECT_EQ(a.Shape2[0], (Lage{f.danach.Left - 3135, f.danach.Top}));
+        EXPECT_EQ(a.Shape2[1], (Lage{f.danach.Left + 3135, f.danach.Top}));
+    }
+}
+
+// The minimap's jump frame moves by cells, wraps east-west with its centre on the world and
+// keeps to the tops a click can give.
+TEST(Ansicht, SprungrahmenVerschieben) {
+    struct Fall {
+        Lage vorher;
+        int spalten, zeilen;
+        Lage nachher;
+    };
+    const Fall faelle[] = {
+        {{240, 720}, 1, 0, {270, 720}},     {{240, 720}, 0, -1, {240, 690}},
+        {{240, 720}, -10, 10, {-60, 1020}}, {{-300, 720}, -1, 0, {2790, 720}},
+        {{2790, 30}, 1, -10, {-300, 0}},    {{240, 1500}, 0, 10, {240, 1560}},
+        {{3375, 720}, 0, 0, {255, 720}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.vorher.Left << "," << f.vorher.Top << " um "
+                                        << f.spalten << "," << f.zeilen);
+        EXPECT_EQ(zielVerschieben(f.vorher, f.spalten, f.zeilen), f.nachher);
+    }
+    // The jump is a click at the frame's centre.
+    Ansicht a = mitRahmen(240, 720), geklickt = a;
+    geklickt.minimapklick(255 + 315, 1560 + 195);
+    EXPECT_EQ(sprungZiel(a, {255, 1560}), geklickt);
+}
+
+// The cell under the window's middle, where it shows, and what a screen reader hears of the
+// view: odd and even rows, and a middle past the world's east end.
+TEST(Ansicht, MitteUndAnsichtstext) {
+    auto m = fixtur::leereKarte();
+    m->karte(19, 31) = 7;
+    m->gelaende(19, 31) = 6;
+    m->bewaldet(19, 31) = wahr;
+    m->laendernamen(7) = QStringLiteral("Norland");
+    m->spieleranzahl = 2;
+    m->spielerstaat(2) = 7;
+    m->karte(19, 32) = 8;
+    m->gelaende(19, 32) = 2;
+    m->laendernamen(8) = QStringLiteral("Sudland");
+    struct Fall {
+        Lage rahmen;
+        Zelle mitte;
+        QRect feld;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{240, 720},
+         {19, 31},
+         {300, 180, 30, 30},
+         "Spalten 9 bis 30, Zeilen 25 bis 38. Mitte: Feld 19 | 31, Grasland, bewaldet, Norland "
+         "(Spieler 2)"},
+        {{240, 750},
+         {19, 32},
+         {315, 180, 30, 30},
+         "Spalten 9 bis 30, Zeilen 26 bis 39. Mitte: Feld 19 | 32, Hügel, Sudland"},
+        {{-330, 750},
+         {104, 32},
+         {300, 180, 30, 30},
+         "Spalten 94 bis 11, Zeilen 26 bis 39. Mitte: Feld 104 | 32, Wasser"},
+        {{-310, 720},
+         {1, 31},
+         {295, 180, 30, 30},
+         "Spalten 95 bis 12, Zeilen 25 bis 38. Mitte: Feld 1 | 31, Wasser"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const Ansicht a = mitRahmen(f.rahmen.Left, f.rahmen.Top);
+        EXPECT_EQ(a.mitte(), f.mitte);
+        EXPECT_EQ(a.mittelfeld(), f.feld);
+        EXPECT_TRUE(a.mittelfeld().contains(320, 200));
+        EXPECT_EQ(ansichtstext(*m, a), QString::fromUtf8(f.text));
+    }
+    // After ticks the picture may lie anywhere on the strip; the middle stays under the mark.
+    Ansicht a = mitRahmen(3000, 0);
+    for (int i = 0; i < 400; ++i) {
+        a.schritt(rechts);
+        ASSERT_TRUE(a.mittelfeld().contains(320, 200)) << i;
+    }
+}
+
+} // namespace

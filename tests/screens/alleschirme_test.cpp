@@ -195,7 +195,7 @@ inline std::vector<Schirmfall> alleSchirme() {
               {"Label2", 120, 6900, 7500, 1950}},
              zugspalte),
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-          "Command8", "Command9", "Command10", "Command11"}},
+          "Command8", "Command9", "Command10", "Command11", "Picture1", "Picture3"}},
         {"faf",
          zeigen<faf>,
          mit({{"Label1", 0, 0, 12000, 450},
