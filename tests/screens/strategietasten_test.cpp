@@ -222,7 +222,7 @@ TEST_F(Strategietasten, LeserHoertAnsichtUndMitte) {
 TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
     const QString titel = h->Label1->text();
     auto zugBeenden = [&] {
-        h->Command8_Click();
+        h->Command8->click();
         fzz& dialog = schirm<fzz>();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QTest::keyClick(dialog.Command1, Qt::Key_Space);
