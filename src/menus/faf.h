@@ -4,13 +4,18 @@
 
 #include "platform/befehlsspalte.h"
 #include "platform/bildschirme.h"
+#include "state/sechseckgitter.h"
 
+class QKeyEvent;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace tessaron {
 
 class Bildflaeche;
+class Reiterleiste;
+class Zellenmarker;
 
 class faf : public Formular, public Befehlsknoepfe {
     Q_OBJECT
@@ -20,12 +25,12 @@ class faf : public Formular, public Befehlsknoepfe {
     QLabel* Label1;
     Bildflaeche* Picture1; // political map
     QLabel* Label13;
-    QLabel* Label3;        // name of the clicked state
-    QLabel* Label4;        // name of the clicked option
-    Bildflaeche* Picture3; // tab strip
-    Bildflaeche* Picture2; // option panel
-    QLabel* Label2;        // information text, inside Picture2
-    QPushButton* Command9; // "Karte", at the top of the command column
+    QLabel* Label3;         // name of the clicked state
+    QLabel* Label4;         // name of the clicked option
+    Reiterleiste* Picture3; // tab strip
+    Bildflaeche* Picture2;  // option panel
+    QLabel* Label2;         // information text, inside Picture2
+    QPushButton* Command9;  // "Karte", at the top of the command column
 
     // Mouse handlers: x, y in pixels of the box; button and shift keys are not looked at.
     void Picture3_MouseDown(int x, int y);
@@ -36,12 +41,28 @@ class faf : public Formular, public Befehlsknoepfe {
     void Command8_Click();
     void Command9_Click();
 
+    // The keyboard's way over the map, the tabs and the options; a screen reader hears where
+    // it stands. The map's marked cell, and the option the panel's marker stands on.
+    Zelle kartenmarke() const;
+    int optionsmarke() const { return optionsnummer; }
+
   protected:
     void Form_Load() override;
     void schliessen() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void zeichenwut();
+    void tastenwegeEinrichten();
+    void tastenwegeAuffrischen();
+    void reiterWaehlen(int nummer);
+    bool optionstaste(const QKeyEvent& e);
+    void optionBeschreiben();
+    void optionMalen(QPainter& p) const;
+    void optionszeileBeschreiben();
+    Zellenmarker* kartenmarker = nullptr;
+    int optionsnummer = 0;
 };
 
 } // namespace tessaron
