@@ -108,6 +108,7 @@ void faf::Form_Load() {
     setTabOrder(Command8, Picture1);
     setTabOrder(Picture1, Picture3);
     setTabOrder(Picture3, Picture2);
+    Command9->setFocus();
     tastenwegeAuffrischen();
 }
 
@@ -266,12 +267,12 @@ void faf::optionMalen(QPainter& p) const {
         markierungsrahmen(p, felder[optionsnummer].ort.adjusted(3, 3, -3, -3));
 }
 
-// Until an option is chosen the line shows the design's placeholder; a screen reader hears
-// what it stands for instead.
+// Until an option is chosen the line shows the design's placeholder; a screen reader still
+// reads every caption as shown, so the description says what stands there.
 void faf::optionszeileBeschreiben() {
     const bool platzhalter = Label4->text() == QLatin1String("Label4");
-    Label4->setAccessibleName(platzhalter ? QString::fromUtf8("Noch keine Option gewählt")
-                                          : QString());
+    Label4->setAccessibleDescription(QString::fromUtf8(
+        platzhalter ? "Platzhalter, noch keine Option gewählt" : "Gewählte Option"));
 }
 
 } // namespace tessaron

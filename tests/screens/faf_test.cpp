@@ -602,14 +602,18 @@ TEST_F(Diplomatietasten, KartenmarkeSagtLandUndBeziehung) {
     EXPECT_TRUE(gesagt.back().fokussiert);
 }
 
-// The option line's placeholder is not read as "Label4"; once an option is chosen, its name is.
-TEST_F(Diplomatietasten, PlatzhalterDerOptionWirdNichtVorgelesen) {
+// The option line's placeholder is read as shown, as every caption is, but described as a
+// placeholder; once an option is chosen, the line reads its name, described as the choice.
+TEST_F(Diplomatietasten, PlatzhalterDerOptionIstBeschrieben) {
     QAccessibleInterface* zeile = zugang(f->Label4);
-    EXPECT_EQ(f->Label4->text(), "Label4");
-    EXPECT_EQ(zeile->text(QAccessible::Name), QString::fromUtf8("Noch keine Option gewählt"));
+    EXPECT_EQ(zeile->text(QAccessible::Name), "Label4");
+    EXPECT_EQ(zeile->text(QAccessible::Description),
+              QString::fromUtf8("Platzhalter, noch keine Option gewählt"));
     reiter(300);
-    option(185, 30);
-    EXPECT_EQ(zeile->text(QAccessible::Name), "Kolonieboykott");
+    auf(f->Picture2);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(zeile->text(QAccessible::Name), "Boykott");
+    EXPECT_EQ(zeile->text(QAccessible::Description), QString::fromUtf8("Gewählte Option"));
 }
 
 } // namespace
