@@ -110,7 +110,9 @@ int nachbaroption(std::span<const Option> felder, int von, int dx, int dy) {
 QString politzellentext(const Module1& m, Zelle z, bool information) {
     const int c = imGitter(z) ? m.karte(z.x, z.y) : 0;
     if (c == 0) return QStringLiteral("Wasser");
+    // Only the players' states have names; the others are told by number, as the world map does.
     QString text = m.laendernamen(c);
+    if (text.isEmpty()) text = QStringLiteral("Land:") + str(c);
     if (information)
         text += QStringLiteral("\r\n") + beziehungstext(m, m.spielerstaat(m.aktspieler), c);
     return text;

@@ -52,8 +52,8 @@ std::vector<Option> optionen(int modus);
 // (dx, dy one of -1, 0, 1), along the line first; `von` itself when none lies that way.
 int nachbaroption(std::span<const Option> felder, int von, int dx, int dy);
 
-// What a cell of the political map says to a screen reader: the state's name, and on the
-// information tab the text a click there shows.
+// What a cell of the political map says to a screen reader: the state's name (its number where
+// it has none), and on the information tab the text a click there shows.
 QString politzellentext(const Module1& m, Zelle z, bool information);
 
 } // namespace tessaron

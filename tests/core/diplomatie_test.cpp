@@ -193,10 +193,13 @@ TEST(Diplomatie, PolitzellentextNachReiter) {
     m.aktspieler = 1;
     m.spielerstaat(1) = 12;
     m.karte(5, 6) = 40;
+    m.karte(7, 6) = 41;
+    m.laendernamen(40) = "Nordreich";
     m.kriegsstatus(12, 40) = wahr;
     const QString beziehung = beziehungstext(m, 12, 40);
     EXPECT_EQ(politzellentext(m, {5, 6}, false), m.laendernamen(40));
     EXPECT_EQ(politzellentext(m, {5, 6}, true), m.laendernamen(40) + "\r\n" + beziehung);
     EXPECT_EQ(politzellentext(m, {6, 6}, true), "Wasser");
+    EXPECT_EQ(politzellentext(m, {7, 6}, false), "Land: 41") << "no name: its number";
     EXPECT_EQ(politzellentext(m, {0, 6}, false), "Wasser");
 }
