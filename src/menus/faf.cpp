@@ -78,7 +78,7 @@ faf::faf(Bildschirme& b)
                    {{"Bookman Old Style", 12, true}, Qt::black, Qt::white, Qt::AlignCenter});
     Label4 = label(this, "Label4", {8400, 6480, 2535, 375}, "Label4",
                    {{"Times New Roman", 12, false, false, true}, Qt::white});
-    Picture3 = bildbox<Reiterleiste>(
+    Picture3 = reiterleiste = bildbox<Reiterleiste>(
         this, "Picture3", {150, 6825, 9360, 375}, streifengrund, "Reiter",
         [this](int x, int y) { Picture3_MouseDown(x, y); }, reiterangaben());
     Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, "Optionen",
@@ -170,7 +170,7 @@ void faf::tastenwegeEinrichten() {
     kartenmarker = new Zellenmarker(
         Picture1, politmass, [this](Zelle z) { return politzellentext(m, z, !Label2->isHidden()); },
         [this](QPoint p) { Picture1_MouseDown(p.x(), p.y()); });
-    Picture3->waehlen = [this](int nummer) { reiterWaehlen(nummer); };
+    reiterleiste->waehlen = [this](int nummer) { reiterWaehlen(nummer); };
     Picture2->setFocusPolicy(Qt::TabFocus);
     Picture2->installEventFilter(this);
     Picture2->darueberMalen = [this](QPainter& p) { optionMalen(p); };
@@ -184,7 +184,7 @@ Zelle faf::kartenmarke() const {
 // After a tab change: the strip marks the tab of the map's mode, the option marker starts on
 // the panel's first option, and the information panel, which has none, is passed over.
 void faf::tastenwegeAuffrischen() {
-    Picture3->setGewaehlt(reiterZumModus(m.kartenmodus));
+    reiterleiste->setGewaehlt(reiterZumModus(m.kartenmodus));
     const bool mitOptionen = !optionen(m.kartenmodus).empty();
     if (!mitOptionen && Picture2->hasFocus()) Picture3->setFocus(Qt::TabFocusReason);
     Picture2->setFocusPolicy(mitOptionen ? Qt::TabFocus : Qt::NoFocus);

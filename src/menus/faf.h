@@ -25,12 +25,12 @@ class faf : public Formular, public Befehlsknoepfe {
     QLabel* Label1;
     Bildflaeche* Picture1; // political map
     QLabel* Label13;
-    QLabel* Label3;         // name of the clicked state
-    QLabel* Label4;         // name of the clicked option
-    Reiterleiste* Picture3; // tab strip
-    Bildflaeche* Picture2;  // option panel
-    QLabel* Label2;         // information text, inside Picture2
-    QPushButton* Command9;  // "Karte", at the top of the command column
+    QLabel* Label3;        // name of the clicked state
+    QLabel* Label4;        // name of the clicked option
+    Bildflaeche* Picture3; // tab strip
+    Bildflaeche* Picture2; // option panel
+    QLabel* Label2;        // information text, inside Picture2
+    QPushButton* Command9; // "Karte", at the top of the command column
 
     // Mouse handlers: x, y in pixels of the box; button and shift keys are not looked at.
     void Picture3_MouseDown(int x, int y);
@@ -61,6 +61,7 @@ class faf : public Formular, public Befehlsknoepfe {
     void optionBeschreiben();
     void optionMalen(QPainter& p) const;
     void optionszeileBeschreiben();
+    Reiterleiste* reiterleiste = nullptr; // Picture3, with its tabs for keys and screen readers
     Zellenmarker* kartenmarker = nullptr;
     int optionsnummer = 0;
 };

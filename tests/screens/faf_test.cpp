@@ -10,7 +10,6 @@
 #include "menus/fah.h"
 #include "menus/politischekarte.h"
 #include "platform/bildflaeche.h"
-#include "platform/reiterleiste.h"
 #include "platform/zugang.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
