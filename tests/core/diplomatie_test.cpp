@@ -195,6 +195,7 @@ TEST(Diplomatie, PolitzellentextNachReiter) {
     m.karte(5, 6) = 40;
     m.karte(7, 6) = 41;
     m.laendernamen(40) = "Nordreich";
+    m.laendernamen(41) = QString(); // as the rule tables may leave a state
     m.kriegsstatus(12, 40) = wahr;
     const QString beziehung = beziehungstext(m, 12, 40);
     EXPECT_EQ(politzellentext(m, {5, 6}, false), m.laendernamen(40));
