@@ -32,5 +32,7 @@ inline constexpr Optionsfeld vertragsoptionen[] = {
 // 209 <= x < 417 trade agreements, from 417 on information.
 inline constexpr int reitergrenze1 = 209;
 inline constexpr int reitergrenze2 = 417;
+inline constexpr int reiterbreite = 624;
+inline constexpr int reiterhoehe = 25;
 
 } // namespace tessaron

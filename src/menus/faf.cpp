@@ -1,14 +1,18 @@
 #include "menus/faf.h"
 
 #include "menus/diplomatie.h"
+#include "menus/diplomatieoptionen.h"
 #include "menus/politischekarte.h"
 #include "platform/bildflaeche.h"
+#include "platform/reiterleiste.h"
 #include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/zellenmarker.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -37,16 +41,23 @@ void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund, cons
     box->update();
 }
 
-Bildflaeche* bildbox(QWidget* eltern, const QString& name, Twips ort, const QColor& grund,
-                     const char* zeigt, std::function<void(int, int)> maus) {
+template <class Box = Bildflaeche, class... Mehr>
+Box* bildbox(QWidget* eltern, const QString& name, Twips ort, const QColor& grund,
+             const char* zeigt, std::function<void(int, int)> maus, Mehr&&... mehr) {
     const QRect r = ort.pixel();
     QImage bild(r.size(), QImage::Format_RGB32);
     bild.fill(grund);
-    auto* box = new Bildflaeche(eltern, bild, QString::fromUtf8(zeigt));
+    auto* box = new Box(eltern, bild, QString::fromUtf8(zeigt), std::forward<Mehr>(mehr)...);
     box->setObjectName(name);
     box->move(r.topLeft());
     box->mausGedrueckt = [maus](Qt::MouseButton, QPoint p) { maus(p.x(), p.y()); };
     return box;
+}
+
+std::vector<Reiterleiste::Angabe> reiterangaben() {
+    std::vector<Reiterleiste::Angabe> angaben;
+    for (int n = 0; n < reiterzahl; ++n) angaben.push_back({reitername(n), reiterband(n)});
+    return angaben;
 }
 
 } // namespace
@@ -65,9 +76,9 @@ faf::faf(Bildschirme& b)
                    {{"Bookman Old Style", 12, true}, Qt::black, Qt::white, Qt::AlignCenter});
     Label4 = label(this, "Label4", {8400, 6480, 2535, 375}, "Label4",
                    {{"Times New Roman", 12, false, false, true}, Qt::white});
-    Picture3 = bildbox(this, "Picture3", {150, 6825, 9360, 375}, streifengrund,
-                       "Reiter: Politische Abkommen, Handelsverträge, Informationen",
-                       [this](int x, int y) { Picture3_MouseDown(x, y); });
+    Picture3 = reiterleiste = bildbox<Reiterleiste>(
+        this, "Picture3", {150, 6825, 9360, 375}, streifengrund, "Reiter",
+        [this](int x, int y) { Picture3_MouseDown(x, y); }, reiterangaben());
     Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, "Optionen",
                        [this](int x, int y) { Picture2_MouseDown(x, y); });
     // The design's first pictures: the political tab, until a tab is chosen.
@@ -77,6 +88,7 @@ faf::faf(Bildschirme& b)
     Label2->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Command9 = befehlsspalte(Schirm::faf, "Command9");
+    tastenwegeEinrichten();
 }
 
 void faf::Form_Load() {
@@ -84,6 +96,13 @@ void faf::Form_Load() {
     m.kartenmodus = Kartenmodus::information;
     titelzeile(Label1, m, m.aktspieler);
     zeichenwut();
+    // Map, tabs and options come after the command column, so the screen still opens on a
+    // button and a mouse player never sees a keyboard marker.
+    setTabOrder(Command8, Picture1);
+    setTabOrder(Picture1, Picture3);
+    setTabOrder(Picture3, Picture2);
+    Command9->setFocus();
+    tastenwegeAuffrischen();
 }
 
 void faf::zeichenwut() {
@@ -98,6 +117,7 @@ void faf::Picture3_MouseDown(int x, int) {
     bildLaden(Picture2, r.panelbild, panelgrund, bildschirme.orte);
     bildLaden(Picture3, r.streifenbild, streifengrund, bildschirme.orte);
     Label2->setVisible(r.information);
+    tastenwegeAuffrischen();
 }
 
 void faf::Picture1_MouseDown(int x, int y) {
@@ -112,6 +132,118 @@ void faf::Picture1_MouseDown(int x, int y) {
 
 void faf::Picture2_MouseDown(int x, int y) {
     if (const auto name = optionUnterPunkt(m.kartenmodus, x, y)) Label4->setText(*name);
+    optionszeileBeschreiben();
+}
+
+// The keyboard's ways: the map's cell marker, the tabs by Left and Right, the options by the
+// arrows; each says what it stands on to a screen reader.
+void faf::tastenwegeEinrichten() {
+    kartenmarker = new Zellenmarker(
+        Picture1, politmass, [this](Zelle z) { return politzellentext(m, z, !Label2->isHidden()); },
+        [this](QPoint p) { Picture1_MouseDown(p.x(), p.y()); });
+    reiterleiste->waehlen = [this](int nummer) { reiterWaehlen(nummer); };
+    Picture2->setFocusPolicy(Qt::TabFocus);
+    Picture2->installEventFilter(this);
+    Picture2->darueberMalen = [this](QPainter& p) { optionMalen(p); };
+    optionszeileBeschreiben();
+}
+
+Zelle faf::kartenmarke() const {
+    return kartenmarker->zelle();
+}
+
+// After a tab change: the strip marks the tab of the map's mode, the option marker starts on
+// the panel's first option, and the information panel, which has none, is passed over.
+void faf::tastenwegeAuffrischen() {
+    reiterleiste->setGewaehlt(reiterZumModus(m.kartenmodus));
+    const bool mitOptionen = !optionen(m.kartenmodus).empty();
+    if (!mitOptionen && Picture2->hasFocus()) Picture3->setFocus(Qt::TabFocusReason);
+    Picture2->setFocusPolicy(mitOptionen ? Qt::TabFocus : Qt::NoFocus);
+    optionsnummer = 0;
+    if (mitOptionen) optionBeschreiben();
+    Picture2->update();
+    if (Picture1->hasFocus()) kartenmarker->beschreiben(); // the information text comes or goes
+}
+
+// As a click on the middle of the tab's band.
+void faf::reiterWaehlen(int nummer) {
+    Picture3_MouseDown(reitermitte(nummer), reiterhoehe / 2);
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from anywhere on the screen, round.
+void faf::keyPressEvent(QKeyEvent* e) {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || !(e->modifiers() & Qt::ControlModifier)) {
+        Formular::keyPressEvent(e);
+        return;
+    }
+    const bool zurueck = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    reiterWaehlen((reiterZumModus(m.kartenmodus) + (zurueck ? reiterzahl - 1 : 1)) % reiterzahl);
+}
+
+bool faf::eventFilter(QObject* o, QEvent* e) {
+    if (o == Picture2) {
+        if (e->type() == QEvent::KeyPress && optionstaste(static_cast<QKeyEvent&>(*e))) return true;
+        if (e->type() == QEvent::FocusIn) optionBeschreiben();
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) Picture2->update();
+    }
+    return Formular::eventFilter(o, e);
+}
+
+// Arrows move between the shown panel's options, Return or Space is a click on the marked one.
+bool faf::optionstaste(const QKeyEvent& e) {
+    const auto felder = optionen(m.kartenmodus);
+    if (felder.empty()) return false;
+    int dx = 0, dy = 0;
+    switch (e.key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!e.isAutoRepeat()) {
+            const QRect ort = felder[optionsnummer].ort;
+            Picture2_MouseDown(ort.left() + ort.width() / 2, ort.top() + ort.height() / 2);
+        }
+        return true;
+    default:
+        return false;
+    }
+    optionsnummer = nachbaroption(felder, optionsnummer, dx, dy);
+    optionBeschreiben();
+    Picture2->update();
+    return true;
+}
+
+void faf::optionBeschreiben() {
+    const auto felder = optionen(m.kartenmodus);
+    if (felder.empty()) return;
+    optionsnummer = std::clamp(optionsnummer, 0, int(felder.size()) - 1);
+    Picture2->stelleSetzen(felder[optionsnummer].ort, felder[optionsnummer].name);
+}
+
+void faf::optionMalen(QPainter& p) const {
+    const auto felder = optionen(m.kartenmodus);
+    if (Picture2->hasFocus() && optionsnummer < int(felder.size()))
+        markierungsrahmen(p, felder[optionsnummer].ort.adjusted(3, 3, -3, -3));
+}
+
+// Until an option is chosen the line shows the design's placeholder; a screen reader still
+// reads every caption as shown, so the description says what stands there.
+void faf::optionszeileBeschreiben() {
+    const bool platzhalter = Label4->text() == QLatin1String("Label4");
+    Label4->setAccessibleDescription(QString::fromUtf8(
+        platzhalter ? "Platzhalter, noch keine Option gewählt" : "Gewählte Option"));
 }
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "platform/bildschirme.h"
+#include "platform/reiterzugang.h"
 #include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
 
@@ -30,6 +31,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         if (auto* f = qobject_cast<QLineEdit*>(o)) return new Textfeldzugang(f);
     if (klasse == QLatin1String(AufDownWahl::staticMetaObject.className()))
         if (auto* w = qobject_cast<AufDownWahl*>(o)) return new Wahlzugang(w);
+    if (klasse == QLatin1String(Reiterleiste::staticMetaObject.className()))
+        if (auto* l = qobject_cast<Reiterleiste*>(o)) return new Reiterlistenzugang(l);
+    if (klasse == QLatin1String(Reiterobjekt::staticMetaObject.className()))
+        if (auto* r = qobject_cast<Reiterobjekt*>(o)) return new Reiterzugang(r);
     if (klasse == QLatin1String(Bildflaeche::staticMetaObject.className()))
         if (auto* f = qobject_cast<Bildflaeche*>(o)) return new Flaechenzugang(f);
     if (klasse == QLatin1String(Flaechenstelle::staticMetaObject.className()))

@@ -2,18 +2,16 @@
 
 #include "platform/bildflaeche.h"
 #include "platform/steuerelemente.h"
+#include "platform/zellenmarker.h"
 #include "state/module1.h"
 #include "worldmap/kartengenerator.h"
 #include "worldmap/kartenwahl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QThread>
-#include <algorithm>
 
 namespace tessaron {
 
@@ -30,10 +28,9 @@ fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
     flaeche->setObjectName("Karte");
     flaeche->lower();
     flaeche->mausGedrueckt = [this](Qt::MouseButton, QPoint p) { Form_MouseDown(p.x(), p.y()); };
-    // Reached with Tab only, so a mouse player never sees the keyboard's marker.
-    flaeche->setFocusPolicy(Qt::TabFocus);
-    flaeche->installEventFilter(this);
-    flaeche->darueberMalen = [this](QPainter& p) { markierungMalen(p); };
+    marker = new Zellenmarker(
+        flaeche, kartenbildmass, [this](Zelle z) { return zellentext(m, z); },
+        [this](QPoint p) { Form_MouseDown(p.x(), p.y()); });
     connect(Command2, &QPushButton::clicked, this, &fad::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &fad::Command1_Click);
 }
@@ -69,77 +66,17 @@ void fad::kartengenerator() {
     qApp->removeEventFilter(this);
     laeuft = false;
     Label1->setText(statistiktext(statistik));
-    markierungBeschreiben();
+    marker->beschreiben();
     flaeche->update();
+}
+
+Zelle fad::markierung() const {
+    return marker->zelle();
 }
 
 bool fad::eventFilter(QObject* o, QEvent* e) {
     if (laeuft && Eingabewaechter::istEingabe(e)) return true;
-    if (o == flaeche) {
-        if (e->type() == QEvent::KeyPress && kartentaste(static_cast<QKeyEvent&>(*e))) return true;
-        if (e->type() == QEvent::FocusIn) markierungBeschreiben(); // owners may have changed
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) flaeche->update();
-    }
     return QWidget::eventFilter(o, e);
-}
-
-// Arrows move the marker a cell, with Shift ten; Return or Space is a click on its cell.
-bool fad::kartentaste(const QKeyEvent& e) {
-    const int weit = e.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    switch (e.key()) {
-    case Qt::Key_Left:
-        markierungBewegen(-weit, 0);
-        return true;
-    case Qt::Key_Right:
-        markierungBewegen(weit, 0);
-        return true;
-    case Qt::Key_Up:
-        markierungBewegen(0, -weit);
-        return true;
-    case Qt::Key_Down:
-        markierungBewegen(0, weit);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // One press, one click: a held key does not click again and again.
-        if (!e.isAutoRepeat())
-            Form_MouseDown(markierteZelle().left() + 1, markierteZelle().top() + 1);
-        markierungBeschreiben();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void fad::markierungBewegen(int dx, int dy) {
-    markiert = {std::clamp(markiert.x + dx, 1, kartenbreite),
-                std::clamp(markiert.y + dy, 1, kartenhoehe)};
-    markierungBeschreiben();
-    flaeche->update();
-}
-
-QRect fad::markierteZelle() const {
-    const int g = kartenbildmass.groesse;
-    return {zellenlinks(kartenbildmass, markiert), zellenoben(kartenbildmass, markiert), g, g};
-}
-
-void fad::markierungBeschreiben() {
-    const QString text = zellentext(m, markiert);
-    flaeche->setAccessibleDescription(text);
-    flaeche->stelleSetzen(markierteZelle(), text);
-}
-
-// A frame two pixels wide around the cell's block, black inside white, so it shows on land,
-// water and every player colour; only while the map has the focus.
-void fad::markierungMalen(QPainter& p) const {
-    if (!flaeche->hasFocus()) return;
-    const QRect zelle = markierteZelle();
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(zelle.adjusted(-3, -3, 2, 2));
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(zelle.adjusted(-2, -2, 1, 1));
 }
 
 void fad::Command2_Click() {

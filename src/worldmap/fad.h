@@ -8,14 +8,13 @@
 
 #include <functional>
 
-class QKeyEvent;
 class QLabel;
-class QPainter;
 class QPushButton;
 
 namespace tessaron {
 
 class Bildflaeche;
+class Zellenmarker;
 
 class fad : public Formular, public Spielerkarte {
     Q_OBJECT
@@ -38,7 +37,7 @@ class fad : public Formular, public Spielerkarte {
     // The cell the keyboard marker stands on: the arrow keys move it while the map has the
     // focus, Return or Space click it. A screen reader hears the text a click on that cell
     // shows, as the map's description and as the name of the cell taking the focus.
-    Zelle markierung() const { return markiert; }
+    Zelle markierung() const;
     // Runs at every hand-back of a generation, after pending events; for tests.
     std::function<void()> zwischendurch;
     int takt = 4; // milliseconds per country while the map grows
@@ -48,13 +47,8 @@ class fad : public Formular, public Spielerkarte {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
-    bool kartentaste(const QKeyEvent& e);
-    void markierungBewegen(int dx, int dy);
-    QRect markierteZelle() const; // in the map's pixels
-    void markierungMalen(QPainter& p) const;
-    void markierungBeschreiben();
     bool laeuft = false; // a generation is running: input is held off
-    Zelle markiert{kartenbreite / 2, kartenhoehe / 2};
+    Zellenmarker* marker;
 };
 
 } // namespace tessaron

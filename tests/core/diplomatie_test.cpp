@@ -122,3 +122,85 @@ TEST(Diplomatie, OptionsfelderLiegenImPanel) {
             }
         }
 }
+
+// The keys choose a tab as a click on its middle: each middle lies in its own band, and the
+// tab of each map mode is the one whose middle chooses that mode.
+TEST(Diplomatie, ReitermitteWaehltIhrenReiter) {
+    const char* namen[] = {"Politische Abkommen", "Handelsverträge", "Informationen"};
+    for (int n = 0; n < reiterzahl; ++n) {
+        const int x = reitermitte(n);
+        EXPECT_TRUE(reiterband(n).contains(x, reiterhoehe / 2)) << n;
+        EXPECT_EQ(reiterZumModus(reiterUnterPunkt(x).kartenmodus), n);
+        EXPECT_EQ(reitername(n), QString::fromUtf8(namen[n]));
+    }
+    EXPECT_EQ(reiterband(0).left(), 0);
+    EXPECT_EQ(reiterband(2).right(), reiterbreite - 1);
+}
+
+// Where an arrow leads on each panel, and that it stays at the panel's edges.
+TEST(Diplomatie, PfeileZwischenDenOptionen) {
+    const struct {
+        int modus;
+        const char* von;
+        int dx, dy;
+        const char* nach;
+    } faelle[] = {
+        {Kartenmodus::handel, "Boykott", 1, 0, "Kolonieboykott"},
+        {Kartenmodus::handel, "Boykott", -1, 0, "Boykott"},
+        {Kartenmodus::handel, "Boykott", 0, -1, "Boykott"},
+        {Kartenmodus::handel, "Boykott", 0, 1, "100$"},
+        {Kartenmodus::handel, "500$", 0, -1, "10% Subvention"},
+        {Kartenmodus::handel, "500$", -1, 0, "250$"},
+        {Kartenmodus::handel, "5000$", 1, 0, "5000$"},
+        {Kartenmodus::handel, "5000$", 0, 1, "5000$"},
+        {Kartenmodus::handel, "100% Subvention", 0, 1, "5000$"},
+        {Kartenmodus::politisch, "Kriegserklärung", 0, 1, "Allianz"},
+        {Kartenmodus::politisch, "Allianz", 1, 0, "Beitritt"},
+        {Kartenmodus::politisch, "Pakt", 1, 0, "Pakt"},
+        {Kartenmodus::politisch, "Wegerecht", 0, -1, "Pakt"},
+        {Kartenmodus::politisch, "Botschaft", -1, 0, "Beitritt"},
+    };
+    for (const auto& f : faelle) {
+        const std::vector<Option> felder = optionen(f.modus);
+        const auto nummer = [&](const char* name) {
+            for (int i = 0; i < int(felder.size()); ++i)
+                if (felder[i].name == QString::fromUtf8(name)) return i;
+            return -1;
+        };
+        ASSERT_GE(nummer(f.von), 0) << f.von;
+        const int nach = nachbaroption(felder, nummer(f.von), f.dx, f.dy);
+        EXPECT_EQ(felder[nach].name.toStdString(), f.nach) << f.von << " " << f.dx << f.dy;
+    }
+    EXPECT_TRUE(optionen(Kartenmodus::information).empty());
+}
+
+// Each option's rectangle answers the click with its own name in its middle.
+TEST(Diplomatie, OptionenAntwortenInIhrerMitte) {
+    for (int modus : {Kartenmodus::handel, Kartenmodus::politisch}) {
+        const std::vector<Option> felder = optionen(modus);
+        EXPECT_EQ(felder.size(), modus == Kartenmodus::handel ? 12u : 8u);
+        for (const Option& o : felder) {
+            const QPoint mitte(o.ort.left() + o.ort.width() / 2, o.ort.top() + o.ort.height() / 2);
+            EXPECT_EQ(optionUnterPunkt(modus, mitte.x(), mitte.y()), o.name);
+        }
+    }
+}
+
+// A cell says its state, with the relation text on the information tab; water says so.
+TEST(Diplomatie, PolitzellentextNachReiter) {
+    Module1 m;
+    tabellenaufbau(m);
+    m.aktspieler = 1;
+    m.spielerstaat(1) = 12;
+    m.karte(5, 6) = 40;
+    m.karte(7, 6) = 41;
+    m.laendernamen(40) = "Nordreich";
+    m.laendernamen(41) = QString(); // as the rule tables may leave a state
+    m.kriegsstatus(12, 40) = wahr;
+    const QString beziehung = beziehungstext(m, 12, 40);
+    EXPECT_EQ(politzellentext(m, {5, 6}, false), m.laendernamen(40));
+    EXPECT_EQ(politzellentext(m, {5, 6}, true), m.laendernamen(40) + "\r\n" + beziehung);
+    EXPECT_EQ(politzellentext(m, {6, 6}, true), "Wasser");
+    EXPECT_EQ(politzellentext(m, {7, 6}, false), "Land: 41") << "no name: its number";
+    EXPECT_EQ(politzellentext(m, {0, 6}, false), "Wasser");
+}

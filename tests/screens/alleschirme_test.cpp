@@ -208,7 +208,7 @@ inline std::vector<Schirmfall> alleSchirme() {
               {"Label2", 0, 0, 9360, 1650}},
              diplomatiespalte),
          {"Command9", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-          "Command8"}},
+          "Command8", "Picture1", "Picture3"}},
         {"fag",
          zeigen<fag>,
          {{"Label1", 0, 0, 11895, 495},

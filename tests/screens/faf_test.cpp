@@ -1,4 +1,5 @@
-// The diplomacy screen: load, tabs, clicks on map and panel, missing pictures, navigation.
+// The diplomacy screen: load, tabs, clicks on map and panel, missing pictures, navigation, and
+// the same by keys with what a screen reader hears.
 #include "fixtures/feinschirm.h"
 #include "fixtures/spielumgebung.h"
 #include "fixtures/zellenpunkt.h"
@@ -12,11 +13,14 @@
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <set>
 #include <sys/stat.h>
 
 using namespace tessaron;
@@ -338,6 +342,276 @@ TEST_F(Diplomatieschirm, ZurueckWieVerlassen) {
     EXPECT_EQ(f->Label3->text(), m.laendernamen(nachbar));
     EXPECT_EQ(f->Label4->text(), "Kolonieboykott");
     EXPECT_TRUE(f->Label2->isHidden());
+}
+
+// What a screen reader is told takes the focus, as it is at that moment.
+struct Gehoert {
+    QAccessible::Role rolle;
+    QString name;
+    bool fokussiert, gewaehlt;
+};
+std::vector<Gehoert>* gehoert = nullptr;
+void mitschreiben(QAccessibleEvent& e) {
+    if (!gehoert || e.type() != QAccessible::Focus) return;
+    QAccessibleInterface* z = e.accessibleInterface();
+    gehoert->push_back(
+        {z->role(), z->text(QAccessible::Name), z->state().focused != 0, z->state().selected != 0});
+}
+
+// The screen by keys alone: Tab brings the focus to a control, keys act there.
+struct Diplomatietasten : Diplomatieschirm {
+    std::vector<Gehoert> gesagt;
+    void SetUp() override {
+        Diplomatieschirm::SetUp();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        gehoert = &gesagt;
+        b->zugangszeuge = mitschreiben;
+    }
+    void TearDown() override {
+        b->zugangszeuge = nullptr;
+        gehoert = nullptr;
+        Diplomatieschirm::TearDown();
+    }
+    void auf(QWidget* ziel) {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != ziel; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ziel);
+    }
+    void taste(Qt::Key k, Qt::KeyboardModifiers mod = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mod);
+    }
+    // All a tab change shows.
+    struct Stand {
+        int modus;
+        QImage karte, panel, streifen;
+        bool information;
+        bool operator==(const Stand&) const = default;
+    };
+    Stand stand() {
+        return {m.kartenmodus, f->Picture1->bild(), f->Picture2->bild(), f->Picture3->bild(),
+                f->Label2->isVisible()};
+    }
+    QAccessibleInterface* zugang(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+};
+
+// The strip is a tab list of the three tabs by name, the one of the map's mode selected.
+TEST_F(Diplomatietasten, ReiterleisteIstEineReiterliste) {
+    QAccessibleInterface* leiste = zugang(f->Picture3);
+    ASSERT_EQ(leiste->role(), QAccessible::PageTabList);
+    ASSERT_EQ(leiste->childCount(), 3);
+    const char* namen[] = {"Politische Abkommen", "Handelsverträge", "Informationen"};
+    const struct {
+        int x, gewaehlt;
+    } faelle[] = {{-1, 2}, {100, 0}, {300, 1}, {500, 2}}; // -1: as loaded, the information tab
+    for (const auto& fall : faelle) {
+        if (fall.x >= 0) reiter(fall.x);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface* r = leiste->child(i);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->role(), QAccessible::PageTab);
+            EXPECT_EQ(r->text(QAccessible::Name), QString::fromUtf8(namen[i]));
+            EXPECT_EQ(r->parent()->object(), f->Picture3);
+            EXPECT_EQ(leiste->indexOfChild(r), i);
+            EXPECT_EQ(r->state().selected != 0, i == fall.gewaehlt) << fall.x << " " << i;
+            EXPECT_FALSE(r->state().focused);
+        }
+    }
+}
+
+// Left and Right on the strip, and Ctrl+Tab and Ctrl+Shift+Tab anywhere, switch exactly as a
+// click on the middle of the tab they lead to; the strip's ends stop Left and Right, Ctrl+Tab
+// goes round. Each switch is told as the new tab taking the focus, while the strip has it.
+TEST_F(Diplomatietasten, TastenWechselnWieEinKlickAufDieMitte) {
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+        int reiter; // afterwards, 0 political, 1 trade, 2 information
+    } faelle[] = {
+        {Qt::Key_Left, {}, 1},
+        {Qt::Key_Left, {}, 0},
+        {Qt::Key_Left, {}, 0},
+        {Qt::Key_Right, {}, 1},
+        {Qt::Key_Right, {}, 2},
+        {Qt::Key_Right, {}, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    };
+    const char* namen[] = {"Politische Abkommen", "Handelsverträge", "Informationen"};
+    for (QWidget* wo : {static_cast<QWidget*>(f->Picture3), static_cast<QWidget*>(f->Command9),
+                        static_cast<QWidget*>(f->Picture1)}) {
+        reiter(500);
+        auf(wo);
+        for (const auto& fall : faelle) {
+            const bool strg = fall.mod & Qt::ControlModifier;
+            if (!strg && wo != f->Picture3) continue; // arrows belong to the strip
+            const int vorher = reiterZumModus(m.kartenmodus);
+            gesagt.clear();
+            taste(fall.taste, fall.mod);
+            SCOPED_TRACE(wo->objectName().toStdString() + " " + std::to_string(fall.taste));
+            EXPECT_EQ(reiterZumModus(m.kartenmodus), fall.reiter);
+            EXPECT_EQ(QApplication::focusWidget(), wo);
+            const Stand nachTaste = stand();
+            reiter(reitermitte(fall.reiter));
+            EXPECT_TRUE(nachTaste == stand());
+            const auto fokus = std::ranges::count_if(
+                gesagt, [](const Gehoert& g) { return g.rolle == QAccessible::PageTab; });
+            if (wo != f->Picture3 || vorher == fall.reiter) {
+                EXPECT_EQ(fokus, 0);
+                continue;
+            }
+            ASSERT_EQ(fokus, 1);
+            const Gehoert& g = *std::ranges::find_if(
+                gesagt, [](const Gehoert& g) { return g.rolle == QAccessible::PageTab; });
+            EXPECT_EQ(g.name, QString::fromUtf8(namen[fall.reiter]));
+            EXPECT_TRUE(g.fokussiert && g.gewaehlt);
+        }
+    }
+}
+
+// On either panel the arrows go from option to option by where they lie, Return or Space
+// choose the marked one as a click on it would, and each is told by its name as it takes the
+// focus. The information tab has no options, and Tab passes its panel by.
+TEST_F(Diplomatietasten, OptionenMitPfeilenUndEnter) {
+    const struct {
+        int reiterX;
+        Qt::Key taste;
+        const char* markiert; // afterwards
+        const char* label4;
+    } faelle[] = {
+        {300, Qt::Key_Right, "Kolonieboykott", "Label4"},
+        {300, Qt::Key_Down, "250$", "Label4"},
+        {300, Qt::Key_Space, "250$", "250$"},
+        {300, Qt::Key_Down, "250$", "250$"}, // the lowest row
+        {300, Qt::Key_Right, "500$", "250$"},
+        {300, Qt::Key_Up, "10% Subvention", "250$"},
+        {300, Qt::Key_Return, "10% Subvention", "10% Subvention"},
+        {300, Qt::Key_End, "10% Subvention", "10% Subvention"},   // not a key of the panel
+        {100, Qt::Key_Left, "Kriegserklärung", "10% Subvention"}, // a new panel starts left
+        {100, Qt::Key_Down, "Allianz", "10% Subvention"},
+        {100, Qt::Key_Right, "Beitritt", "10% Subvention"},
+        {100, Qt::Key_Right, "Botschaft", "10% Subvention"},
+        {100, Qt::Key_Right, "Wegerecht", "10% Subvention"},
+        {100, Qt::Key_Right, "Wegerecht", "10% Subvention"},
+        {100, Qt::Key_Enter, "Wegerecht", "Wegerecht"},
+    };
+    int gezeigt = 0;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.markiert);
+        if (fall.reiterX != gezeigt) {
+            reiter(fall.reiterX);
+            gezeigt = fall.reiterX;
+            auf(f->Picture2);
+        }
+        const auto felder = optionen(m.kartenmodus);
+        const QString vorher = felder[f->optionsmarke()].name;
+        gesagt.clear();
+        taste(fall.taste, fall.taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(felder[f->optionsmarke()].name.toStdString(), fall.markiert);
+        EXPECT_EQ(f->Label4->text().toStdString(), fall.label4);
+        // a step is told as the option taking the focus, by its name; staying tells nothing
+        if (vorher == QString::fromUtf8(fall.markiert)) {
+            EXPECT_TRUE(gesagt.empty());
+        } else {
+            ASSERT_EQ(gesagt.size(), 1u);
+            EXPECT_EQ(gesagt[0].name.toStdString(), fall.markiert);
+            EXPECT_TRUE(gesagt[0].fokussiert);
+        }
+    }
+    QAccessibleInterface* panel = zugang(f->Picture2);
+    ASSERT_TRUE(panel->focusChild());
+    EXPECT_EQ(panel->focusChild()->text(QAccessible::Name), "Wegerecht");
+
+    reiter(500); // information: the panel gives the focus up and is passed by
+    EXPECT_NE(QApplication::focusWidget(), f->Picture2);
+    for (int i = 0; i < 15; ++i) {
+        taste(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), f->Picture2);
+    }
+    EXPECT_EQ(f->Label4->text(), "Wegerecht");
+}
+
+// Each option's rectangle and name as the keys reach it: every option of both panels is
+// reached by the arrows, and Space on it names it exactly as a click in its middle.
+TEST_F(Diplomatietasten, JedeOptionPerTasteErreichbar) {
+    for (int x : {100, 300}) {
+        reiter(x);
+        auf(f->Picture2);
+        std::set<QString> erreicht;
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            for (int i = 0; i < 8; ++i) taste(Qt::Key_Left);
+            for (int i = 0; i < 8; ++i) {
+                taste(Qt::Key_Space);
+                erreicht.insert(f->Label4->text());
+                taste(Qt::Key_Right);
+            }
+            taste(zeile == 0 ? Qt::Key_Down : Qt::Key_Up);
+        }
+        std::set<QString> alle;
+        for (const Option& o : optionen(m.kartenmodus)) alle.insert(o.name);
+        EXPECT_EQ(erreicht, alle) << x;
+    }
+}
+
+// The map's marker: Tab reaches it, the arrows move it (Shift ten cells), Return or Space
+// click its cell; what is heard is the state's name, and on the information tab the text the
+// click shows. The map's pixels never change.
+TEST_F(Diplomatietasten, KartenmarkeSagtLandUndBeziehung) {
+    auf(f->Picture1);
+    const QImage karte = f->Picture1->bild();
+    const Zelle start = f->kartenmarke();
+    gesagt.clear();
+    for (int i = 0; i < (start.x - 35) / 10; ++i) taste(Qt::Key_Left, Qt::ShiftModifier);
+    while (f->kartenmarke().x > 35) taste(Qt::Key_Left);
+    for (int i = 0; i < (start.y - 15) / 10; ++i) taste(Qt::Key_Up, Qt::ShiftModifier);
+    while (f->kartenmarke().y > 15) taste(Qt::Key_Up);
+    ASSERT_EQ(f->kartenmarke(), (Zelle{35, 15}));
+    EXPECT_LT(gesagt.size(), 20u) << "Shift goes ten cells";
+    const QString beziehung = QString::fromUtf8("momentaner diplomatischer Status: Krieg\r\n"
+                                                "Waffenstillstandsabkommen, noch 7 Züge\r\n");
+    ASSERT_FALSE(gesagt.empty());
+    EXPECT_EQ(gesagt.back().name, m.laendernamen(nachbar) + "\r\n" + beziehung);
+    EXPECT_TRUE(f->Label3->text().isEmpty());
+    taste(Qt::Key_Return);
+    EXPECT_EQ(f->Label3->text(), m.laendernamen(nachbar));
+    EXPECT_EQ(f->Label2->text(), beziehung);
+    EXPECT_TRUE(f->Picture1->bild() == karte);
+
+    taste(Qt::Key_Right, Qt::ShiftModifier); // water
+    EXPECT_EQ(gesagt.back().name, "Wasser");
+    taste(Qt::Key_Space);
+    EXPECT_EQ(f->Label3->text(), m.laendernamen(nachbar));
+
+    taste(Qt::Key_Tab, Qt::ControlModifier); // the political tab: the name alone
+    EXPECT_EQ(m.kartenmodus, Kartenmodus::politisch);
+    taste(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(gesagt.back().name, m.laendernamen(nachbar));
+    for (int i = 0; i < 3; ++i) taste(Qt::Key_Left, Qt::ShiftModifier);
+    for (int i = 0; i < 3; ++i) taste(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(gesagt.back().name, "Wasser") << "x 5: left of the states";
+    EXPECT_EQ(f->kartenmarke(), (Zelle{5, 45}));
+    for (int i = 0; i < 3; ++i) taste(Qt::Key_Up, Qt::ShiftModifier);
+    taste(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(gesagt.back().name, "Musterland");
+    taste(Qt::Key_Space);
+    EXPECT_EQ(f->Label3->text(), "Musterland");
+    EXPECT_EQ(f->Label2->text(), beziehung) << "hidden, it keeps its text";
+    EXPECT_TRUE(gesagt.back().fokussiert);
+}
+
+// The option line's placeholder is read as shown, as every caption is, but described as a
+// placeholder; once an option is chosen, the line reads its name, described as the choice.
+TEST_F(Diplomatietasten, PlatzhalterDerOptionIstBeschrieben) {
+    QAccessibleInterface* zeile = zugang(f->Label4);
+    EXPECT_EQ(zeile->text(QAccessible::Name), "Label4");
+    EXPECT_EQ(zeile->text(QAccessible::Description),
+              QString::fromUtf8("Platzhalter, noch keine Option gewählt"));
+    reiter(300);
+    auf(f->Picture2);
+    taste(Qt::Key_Space);
+    EXPECT_EQ(zeile->text(QAccessible::Name), "Boykott");
+    EXPECT_EQ(zeile->text(QAccessible::Description), QString::fromUtf8("Gewählte Option"));
 }
 
 } // namespace
