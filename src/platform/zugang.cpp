@@ -2,6 +2,8 @@
 
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
+#include "platform/eingabewache.h"
+#include "platform/knopfzugang.h"
 #include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
 
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace tessaron {
@@ -61,7 +64,10 @@ void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift) {
 
 void zugangEinrichten() {
     static std::once_flag einmal;
-    std::call_once(einmal, [] { QAccessible::installFactory(fabrik); });
+    std::call_once(einmal, [] {
+        QAccessible::installFactory(fabrik);
+        QAccessible::installFactory(knopfzugangFabrik);
+    });
 }
 
 QString Textlesen::text(int anfang, int ende) const {
@@ -231,7 +237,7 @@ void Textfeldzugang::insertText(int offset, const QString& text) {
 }
 
 void Textfeldzugang::replaceText(int anfang, int ende, const QString& text) {
-    if (feld()->isReadOnly()) return;
+    if (feld()->isReadOnly() || !zugangseingabeZulassen(feld())) return;
     setSelection(0, anfang, ende);
     feld()->insert(text);
 }
@@ -267,8 +273,13 @@ QVariant Wahlzugang::currentValue() const {
     return wahl()->value();
 }
 
+// Clamped as a number, so a huge value never wraps; what is no number sets nothing.
 void Wahlzugang::setCurrentValue(const QVariant& wert) {
-    wahl()->setValue(wert.toInt());
+    bool zahl = false;
+    const double w = wert.toDouble(&zahl);
+    if (!zahl || std::isnan(w) || !zugangseingabeZulassen(wahl())) return;
+    wahl()->setValue(
+        static_cast<int>(std::clamp(w, double(wahl()->minimum()), double(wahl()->maximum()))));
 }
 
 QVariant Wahlzugang::maximumValue() const {

@@ -6,14 +6,13 @@
 #include "worldmap/kartengenerator.h"
 #include "worldmap/kartenwahl.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace tessaron {
 
@@ -35,6 +34,14 @@ fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
     flaeche->darueberMalen = [this](QPainter& p) { markierungMalen(p); };
     connect(Command2, &QPushButton::clicked, this, &fad::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &fad::Command1_Click);
+    wachstum = new QTimer(this);
+    wachstum->setSingleShot(true);
+    wachstum->setTimerType(Qt::PreciseTimer);
+    connect(wachstum, &QTimer::timeout, this, &fad::wachsen);
+}
+
+fad::~fad() {
+    if (laeuft) bildschirme.eingabewache().anhalten(false);
 }
 
 void fad::Form_Load() {
@@ -43,37 +50,40 @@ void fad::Form_Load() {
 }
 
 // The map grows on screen: the generator hands back twice per country, and the screen
-// repaints then. Input that arrives meanwhile is dropped, so nothing acts on a half-built map.
+// repaints then and lets the player's events run, on a timer, so no handler runs inside
+// another. Input that arrives meanwhile is dropped, so nothing acts on a half-built map.
 void fad::kartengenerator() {
     if (laeuft) return;
     laeuft = true;
-    qApp->installEventFilter(this);
-    Kartengenerator generator(m, zufall, flaeche->bild());
-    QElapsedTimer uhr;
+    bildschirme.eingabewache().anhalten(true);
+    generator = std::make_unique<Kartengenerator>(m, zufall, flaeche->bild());
+    generator->beginnen();
+    rueckgaben = 0;
     uhr.start();
-    int rueckgaben = 0;
-    generator.fortschritt = [&] {
-        flaeche->update();
-        // The generator alone is far quicker than the eye; pace it so the countries are
-        // seen to grow, and keep the screen answering meanwhile.
-        const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
-        QCoreApplication::processEvents();
-        while (uhr.elapsed() < ziel) {
-            QThread::msleep(1);
-            QCoreApplication::processEvents();
-        }
-        if (zwischendurch) zwischendurch();
-    };
-    const Kartenstatistik statistik = generator.erzeugen();
-    qApp->removeEventFilter(this);
-    laeuft = false;
-    Label1->setText(statistiktext(statistik));
-    markierungBeschreiben();
+    wachstum->start(0);
+}
+
+// From one hand-back of the generator to the next, or on to the finished map.
+void fad::wachsen() {
+    if (rueckgaben > 0 && zwischendurch) zwischendurch();
+    const std::optional<Kartenstatistik> statistik = generator->weiter();
     flaeche->update();
+    if (!statistik) {
+        // The generator alone is far quicker than the eye; pace it so the countries are seen
+        // to grow.
+        const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
+        wachstum->start(static_cast<int>(std::max<qint64>(0, ziel - uhr.elapsed())));
+        return;
+    }
+    generator.reset();
+    laeuft = false;
+    bildschirme.eingabewache().anhalten(false);
+    Label1->setText(statistiktext(*statistik));
+    markierungBeschreiben();
+    if (std::exchange(spielerkarteOffen, false)) spielerkarteZeichnen();
 }
 
 bool fad::eventFilter(QObject* o, QEvent* e) {
-    if (laeuft && Eingabewaechter::istEingabe(e)) return true;
     if (o == flaeche) {
         if (e->type() == QEvent::KeyPress && kartentaste(static_cast<QKeyEvent&>(*e))) return true;
         if (e->type() == QEvent::FocusIn) markierungBeschreiben(); // owners may have changed
@@ -159,7 +169,12 @@ void fad::Form_MouseDown(int X, int Y) {
     flaeche->update();
 }
 
+// Asked for while the map grows, the drawing waits for the finished map.
 void fad::spielerkarteZeichnen() {
+    if (laeuft) {
+        spielerkarteOffen = true;
+        return;
+    }
     kartezeichnen(m, flaeche->bild());
     flaeche->update();
 }
