@@ -6,18 +6,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleHints>
 #include <algorithm>
-#include <utility>
 
 namespace tessaron {
 
 Formular::Formular(Bildschirme& b, const QString& caption, int breiteTwips, int hoeheTwips)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), bildschirme(b), m(b.m),
-      zufall(b.zufall) {
+      zufall(b.zufall), uebergabe(new Uebergabe(this, b.eingabewache())) {
     setWindowTitle(caption);
     setFixedSize(twips(breiteTwips), twips(hoeheTwips));
     setAutoFillBackground(true);
@@ -41,69 +38,7 @@ void Formular::anzeigen() {
 }
 
 void Formular::eingabeVerwerfen(const Formular& ausloeser) {
-    uebergabedruck = ausloeser.letzterDruck;
-    uebergabetaste = ausloeser.letzteTaste;
-    gesperrt = true;
-    QCoreApplication::processEvents();
-    gesperrt = false;
-}
-
-bool Formular::verwirft(const QEvent& e) {
-    if (gesperrt) return true;
-    switch (e.type()) {
-    case QEvent::MouseButtonRelease:
-        return std::exchange(druckVerworfen, false);
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return mausVerwirft(static_cast<const QMouseEvent&>(e));
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return tasteVerwirft(static_cast<const QKeyEvent&>(e));
-    default:
-        return false;
-    }
-}
-
-bool Formular::nachUebergabe(ulong zeit) const {
-    const auto doppelklick =
-        static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    return uebergabedruck && zeit - *uebergabedruck < doppelklick;
-}
-
-bool Formular::mausVerwirft(const QMouseEvent& e) {
-    const ulong zeit = e.timestamp();
-    druckVerworfen = nachUebergabe(zeit);
-    if (druckVerworfen) return true;
-    uebergabedruck.reset();
-    letzterDruck = zeit;
-    letzteTaste = 0;
-    return false;
-}
-
-// The keys that press a focused or default button. A key held through the hand-over repeats
-// for nothing however long it is held; a key event without a time (made by a program, not
-// the window system) cannot be told from a deliberate press and counts as one.
-bool Formular::tasteVerwirft(const QKeyEvent& e) {
-    const int taste = e.key();
-    if (e.type() == QEvent::KeyRelease) {
-        if (taste != verworfeneTaste) return false;
-        if (!e.isAutoRepeat()) verworfeneTaste = 0;
-        return true;
-    }
-    const bool aktiviert = taste == Qt::Key_Space || taste == Qt::Key_Return ||
-                           taste == Qt::Key_Enter || e.isAutoRepeat();
-    const ulong zeit = e.timestamp();
-    const bool gehalten = e.isAutoRepeat() && uebergabedruck && taste == uebergabetaste;
-    if (aktiviert && (gehalten || (zeit != 0 && nachUebergabe(zeit)))) {
-        verworfeneTaste = taste;
-        return true;
-    }
-    if (e.isAutoRepeat()) return false;
-    letzteTaste = taste;
-    if (zeit == 0) return false;
-    uebergabedruck.reset();
-    letzterDruck = zeit;
-    return false;
+    uebergabe->uebergeben(*ausloeser.uebergabe);
 }
 
 void Formular::schliessen() {
@@ -158,7 +93,7 @@ Bildschirme::Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat,
 
 // The screens go before the guard, so no screen outlives the filter that watches it.
 Bildschirme::~Bildschirme() {
-    for (const QPointer<Formular>& f : verworfen) delete f.data();
+    for (const QPointer<Formular>& f : abgeraeumt) delete f.data();
     formulare.clear();
 }
 
@@ -182,40 +117,14 @@ void Bildschirme::entladen(Schirm s) {
     if (platz == formulare.end()) return;
     Formular* f = platz->second.release();
     formulare.erase(platz);
-    verwerfen(f);
+    abraeumen(f);
 }
 
-void Bildschirme::verwerfen(Formular* f) {
+void Bildschirme::abraeumen(Formular* f) {
     f->hide();
     f->deleteLater();
-    std::erase_if(verworfen, [](const QPointer<Formular>& g) { return g.isNull(); });
-    verworfen.emplace_back(f);
-}
-
-bool Eingabewaechter::istEingabe(const QEvent* e) {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
-    case QEvent::Shortcut:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
-    if (o->isWidgetType() && istEingabe(e)) {
-        QWidget* fenster = static_cast<QWidget*>(o)->window();
-        if (!fenster->isVisible()) return true;
-        auto* f = qobject_cast<Formular*>(fenster);
-        if (f && f->verwirft(*e)) return true;
-    }
-    return false;
+    std::erase_if(abgeraeumt, [](const QPointer<Formular>& g) { return g.isNull(); });
+    abgeraeumt.emplace_back(f);
 }
 
 void Formular::warnung(const QString& titel, const QString& text) {

@@ -4,6 +4,7 @@
 // that its next showing loads it afresh. Screens reach one another by id through it; which
 // class stands behind an id is told once, by the table the registry is given.
 
+#include "platform/eingabewache.h"
 #include "platform/meldung.h"
 #include "state/dateiorte.h"
 
@@ -12,13 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 class QAccessibleEvent;
 class QKeyEvent;
-class QMouseEvent;
 class QPushButton;
 
 namespace tessaron {
@@ -61,10 +60,6 @@ class Formular : public QWidget {
     bool geladen() const { return istGeladen; }
     // The registry the screen belongs to.
     Bildschirme& verzeichnis() const { return bildschirme; }
-    // Whether input to this screen belongs to the player before its last hand-over: input
-    // that was waiting then, the rest of a double click begun on the hand-over's button, or
-    // the second stroke or the auto-repeat of the key that made it.
-    bool verwirft(const QEvent& e);
     // This screen now follows the one whose press made the hand-over (itself, or a window
     // that closed above it): input still waiting is dropped here, and so is a second press
     // within the double-click interval of that one.
@@ -77,7 +72,7 @@ class Formular : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
     void warnung(const QString& titel, const QString& text);
     // The screen now serves the next player: input still waiting was made for the one before,
-    // so it is delivered here and dropped, and so is a double click's second press.
+    // so it is dropped unseen, and so is a double click's second press.
     void eingabeVerwerfen() { eingabeVerwerfen(*this); }
     // A close through the window manager (Alt+F4, a close box the design does not have): what
     // the screen does instead of vanishing. Setup screens end the program.
@@ -93,31 +88,9 @@ class Formular : public QWidget {
     // Tab runs through the controls in the design's order, which is the order the screen
     // built them in, whatever was reparented or shown since.
     void tabfolgeSetzen();
-    bool mausVerwirft(const QMouseEvent& e);
-    bool tasteVerwirft(const QKeyEvent& e);
-    bool nachUebergabe(ulong zeit) const;
     bool istGeladen = false;
-    bool gesperrt = false;
-    std::optional<ulong> uebergabedruck; // the press whose click passed to the next player
-    int uebergabetaste = 0;              // its key, 0 for a mouse button
-    ulong letzterDruck = 0;
-    int letzteTaste = 0;
-    bool druckVerworfen = false;
-    int verworfeneTaste = 0; // whose release goes with a dropped press
+    Uebergabe* uebergabe; // the hand-over rule, which the input guard asks
     QPushButton* standardknopf = nullptr;
-};
-
-// Input that reaches a screen after it has hidden itself (clicks queued while it was busy),
-// or while it drops what was queued before a hand-over, is dropped here, once for every
-// screen, so no handler acts for a screen no one sees or for a player who has gone.
-class Eingabewaechter : public QObject {
-    Q_OBJECT
-  public:
-    using QObject::QObject;
-    static bool istEingabe(const QEvent* e);
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 class Bildschirme {
@@ -162,11 +135,14 @@ class Bildschirme {
         return dynamic_cast<Schnittstelle&>(holen(s));
     }
 
+    // The one input guard, watching every window of the program.
+    Eingabewaechter& eingabewache() { return *waechter; }
+
   private:
-    void verwerfen(Formular* f);
+    void abraeumen(Formular* f);
     std::span<const Schirmeintrag> schirme;
     std::map<Schirm, std::unique_ptr<Formular>> formulare;
-    std::vector<QPointer<Formular>> verworfen; // unloaded, deletion still pending
+    std::vector<QPointer<Formular>> abgeraeumt; // unloaded, deletion still pending
     std::unique_ptr<Eingabewaechter> waechter;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "platform/bildschirme.h"
+#include "platform/eingabewache.h"
+#include "platform/knopfzugang.h"
 #include "platform/reiterzugang.h"
 #include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace tessaron {
@@ -59,7 +62,10 @@ int stelle(int offset, int laenge, int caret) {
 
 void zugangEinrichten() {
     static std::once_flag einmal;
-    std::call_once(einmal, [] { QAccessible::installFactory(fabrik); });
+    std::call_once(einmal, [] {
+        QAccessible::installFactory(fabrik);
+        QAccessible::installFactory(knopfzugangFabrik);
+    });
 }
 
 QString Textlesen::text(int anfang, int ende) const {
@@ -239,7 +245,7 @@ void Textfeldzugang::insertText(int offset, const QString& text) {
 }
 
 void Textfeldzugang::replaceText(int anfang, int ende, const QString& text) {
-    if (feld()->isReadOnly()) return;
+    if (feld()->isReadOnly() || !zugangseingabeZulassen(feld())) return;
     setSelection(0, anfang, ende);
     feld()->insert(text);
 }
@@ -275,8 +281,13 @@ QVariant Wahlzugang::currentValue() const {
     return wahl()->value();
 }
 
+// Clamped as a number, so a huge value never wraps; what is no number sets nothing.
 void Wahlzugang::setCurrentValue(const QVariant& wert) {
-    wahl()->setValue(wert.toInt());
+    bool zahl = false;
+    const double w = wert.toDouble(&zahl);
+    if (!zahl || std::isnan(w) || !zugangseingabeZulassen(wahl())) return;
+    wahl()->setValue(
+        static_cast<int>(std::clamp(w, double(wahl()->minimum()), double(wahl()->maximum()))));
 }
 
 QVariant Wahlzugang::maximumValue() const {

@@ -162,8 +162,13 @@ void fae::vorbereiten() {
 
 void fae::VScroll_Change(int k, int j) {
     AufDownWahl* w = zaehler[u(k - 1)][u(j)];
-    while (gesamtkosten(m, zaehlerstaende()) > m.staatskasse(m.aktspieler))
-        w->setValue(w->value() - 1); // runs this handler again; it ends where the total fits
+    const int passend = bezahlbareAnzahl(m, zaehlerstaende(), k, j, m.staatskasse(m.aktspieler));
+    // Back in one go to what the treasury pays for, however far the value was set: this
+    // handler runs once more, with a value that fits.
+    if (passend < w->value()) {
+        w->setValue(passend);
+        return;
+    }
     anzahlen[u(k - 1)][u(j)]->setText(zahl(w->value()));
 }
 

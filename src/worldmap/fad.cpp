@@ -7,11 +7,11 @@
 #include "worldmap/kartengenerator.h"
 #include "worldmap/kartenwahl.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 namespace tessaron {
 
@@ -33,6 +33,14 @@ fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
         [this](QPoint p) { Form_MouseDown(p.x(), p.y()); });
     connect(Command2, &QPushButton::clicked, this, &fad::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &fad::Command1_Click);
+    wachstum = new QTimer(this);
+    wachstum->setSingleShot(true);
+    wachstum->setTimerType(Qt::PreciseTimer);
+    connect(wachstum, &QTimer::timeout, this, &fad::wachsen);
+}
+
+fad::~fad() {
+    if (laeuft) bildschirme.eingabewache().anhalten(false);
 }
 
 void fad::Form_Load() {
@@ -41,42 +49,41 @@ void fad::Form_Load() {
 }
 
 // The map grows on screen: the generator hands back twice per country, and the screen
-// repaints then. Input that arrives meanwhile is dropped, so nothing acts on a half-built map.
+// repaints then and lets the player's events run, on a timer, so no handler runs inside
+// another. Input that arrives meanwhile is dropped, so nothing acts on a half-built map.
 void fad::kartengenerator() {
     if (laeuft) return;
     laeuft = true;
-    qApp->installEventFilter(this);
-    Kartengenerator generator(m, zufall, flaeche->bild());
-    QElapsedTimer uhr;
+    bildschirme.eingabewache().anhalten(true);
+    generator = std::make_unique<Kartengenerator>(m, zufall, flaeche->bild());
+    generator->beginnen();
+    rueckgaben = 0;
     uhr.start();
-    int rueckgaben = 0;
-    generator.fortschritt = [&] {
-        flaeche->update();
-        // The generator alone is far quicker than the eye; pace it so the countries are
-        // seen to grow, and keep the screen answering meanwhile.
-        const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
-        QCoreApplication::processEvents();
-        while (uhr.elapsed() < ziel) {
-            QThread::msleep(1);
-            QCoreApplication::processEvents();
-        }
-        if (zwischendurch) zwischendurch();
-    };
-    const Kartenstatistik statistik = generator.erzeugen();
-    qApp->removeEventFilter(this);
-    laeuft = false;
-    Label1->setText(statistiktext(statistik));
-    marker->beschreiben();
+    wachstum->start(0);
+}
+
+// From one hand-back of the generator to the next, or on to the finished map.
+void fad::wachsen() {
+    if (rueckgaben > 0 && zwischendurch) zwischendurch();
+    const std::optional<Kartenstatistik> statistik = generator->weiter();
     flaeche->update();
+    if (!statistik) {
+        // The generator alone is far quicker than the eye; pace it so the countries are seen
+        // to grow.
+        const qint64 ziel = static_cast<qint64>(++rueckgaben / 2) * takt;
+        wachstum->start(static_cast<int>(std::max<qint64>(0, ziel - uhr.elapsed())));
+        return;
+    }
+    generator.reset();
+    laeuft = false;
+    bildschirme.eingabewache().anhalten(false);
+    Label1->setText(statistiktext(*statistik));
+    marker->beschreiben();
+    if (std::exchange(spielerkarteOffen, false)) spielerkarteZeichnen();
 }
 
 Zelle fad::markierung() const {
     return marker->zelle();
-}
-
-bool fad::eventFilter(QObject* o, QEvent* e) {
-    if (laeuft && Eingabewaechter::istEingabe(e)) return true;
-    return QWidget::eventFilter(o, e);
 }
 
 void fad::Command2_Click() {
@@ -97,7 +104,12 @@ void fad::Form_MouseDown(int X, int Y) {
     flaeche->update();
 }
 
+// Asked for while the map grows, the drawing waits for the finished map.
 void fad::spielerkarteZeichnen() {
+    if (laeuft) {
+        spielerkarteOffen = true;
+        return;
+    }
     kartezeichnen(m, flaeche->bild());
     flaeche->update();
 }

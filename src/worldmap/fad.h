@@ -6,21 +6,26 @@
 #include "state/sechseckgitter.h"
 #include "worldmap/kartenwahl.h"
 
+#include <QElapsedTimer>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace tessaron {
 
 class Bildflaeche;
 class Zellenmarker;
+class Kartengenerator;
 
 class fad : public Formular, public Spielerkarte {
     Q_OBJECT
   public:
     static constexpr Schirm id = Schirm::fad;
     explicit fad(Bildschirme& b);
+    ~fad() override;
     Bildflaeche* flaeche; // the form's own drawing surface
     QPushButton* Command2;
     QPushButton* Command3;
@@ -38,16 +43,22 @@ class fad : public Formular, public Spielerkarte {
     // focus, Return or Space click it. A screen reader hears the text a click on that cell
     // shows, as the map's description and as the name of the cell taking the focus.
     Zelle markierung() const;
-    // Runs at every hand-back of a generation, after pending events; for tests.
+    // Runs at every hand-back of a generation, after pending events; for tests. The map
+    // grows on the event loop: kartengenerator returns before it stands.
     std::function<void()> zwischendurch;
     int takt = 4; // milliseconds per country while the map grows
 
   protected:
     void Form_Load() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    void wachsen();
     bool laeuft = false; // a generation is running: input is held off
+    std::unique_ptr<Kartengenerator> generator;
+    QTimer* wachstum;
+    QElapsedTimer uhr;
+    int rueckgaben = 0;
+    bool spielerkarteOffen = false; // asked for while the map grew
     Zellenmarker* marker;
 };
 

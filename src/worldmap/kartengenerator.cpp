@@ -6,11 +6,37 @@ Kartengenerator::Kartengenerator(Module1& m, Zufall& zufall, QImage& bild)
     : m(m), zufall(zufall), bild(bild) {}
 
 Kartenstatistik Kartengenerator::erzeugen() {
-    // The screen lets events run inside fortschritt; a second request must not start over.
+    // A caller may let events run inside fortschritt; a second request must not start over.
     if (aktiv) return {};
+    beginnen();
+    for (;;)
+        if (auto s = weiter()) return *s;
+}
+
+void Kartengenerator::beginnen() {
     aktiv = true;
     loeschen();
-    laenderBauen();
+    land = 1;
+    zweiteHaelfte = false;
+}
+
+// The countries hand back twice each, after the two halves of their water fill; relief,
+// climate and statistics follow in one piece.
+std::optional<Kartenstatistik> Kartengenerator::weiter() {
+    if (land <= laenderzahl) {
+        if (!zweiteHaelfte) {
+            while (!ansetzen()) {
+            }
+            landAnlegen(land);
+            binnenwasserSuchen();
+        } else {
+            binnenwasserAufnehmen();
+            ++land;
+        }
+        zweiteHaelfte = !zweiteHaelfte;
+        melden();
+        return std::nullopt;
+    }
     reliefBauen();
     klimaBauen();
     const Kartenstatistik s = abschliessen();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaron {
@@ -43,6 +44,11 @@ class Kartengenerator {
     // All four phases. A call from inside fortschritt while running does nothing.
     Kartenstatistik erzeugen();
     bool laeuft() const { return aktiv; }
+    // The same run in steps, for a screen that lets its events run between them: beginnen
+    // clears the map, each weiter runs on to the next hand-back, and the one after the last
+    // hand-back finishes the map and returns its statistics.
+    void beginnen();
+    std::optional<Kartenstatistik> weiter();
 
     // The phases in the order erzeugen() runs them, callable alone on a prepared map.
     void loeschen();
@@ -53,9 +59,13 @@ class Kartengenerator {
 
     // Country phase pieces.
     bool versuch(int p);
+    // versuch without building: whether the next country can start at zustand.pos.
+    bool ansetzen();
     // Builds country p from zustand.pos: its walk, then the enclosed-water fill, which looks
     // only around the new cells (all other water was linked to the ocean before).
     void landBauen(int p);
+    // Its walk alone, without the water fill.
+    void landAnlegen(int p);
     bool blockiert(Zelle z, Blocktest art) const;
     bool laenderschritt(Gitterrichtung d);
     // No sequence of step attempts from zustand.pos with its runs can ever reach water.
@@ -78,8 +88,12 @@ class Kartengenerator {
     void melden();
     Gitterrichtung zufallsrichtung();
     void binnenwasserBildpunkte();
+    void bildpunkteAufnehmen();
     void binnenwasserSchnell();
     void binnenwasserUmNeuesLand();
+    // The two halves of the water fill around a new country, a hand-back between them.
+    void binnenwasserSuchen();
+    void binnenwasserAufnehmen();
     void aufnehmen(Zelle z);
     void klimaZelle(int x, int y);
 
@@ -87,7 +101,10 @@ class Kartengenerator {
     Zufall& zufall;
     QImage& bild;
     bool aktiv = false;
-    std::vector<Zelle> neuesLand; // cells of the country being built
+    std::vector<Zelle> neuesLand;     // cells of the country being built
+    std::vector<Zelle> abgeschnitten; // water the new country cut off, found, not yet taken
+    int land = 1;                     // the country the steps build
+    bool zweiteHaelfte = false;       // its walk is done, the water fill is half done
     Wassersuche wassersuche{m};
 };
 

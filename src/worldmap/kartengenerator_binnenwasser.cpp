@@ -43,6 +43,12 @@ void Kartengenerator::aufnehmen(Zelle z) {
 void Kartengenerator::binnenwasserBildpunkte() {
     flutfuellen(bild, 2, 2, blau, weiss);
     melden();
+    bildpunkteAufnehmen();
+    melden();
+}
+
+// What the ocean fill left black joins a neighbour; then the ocean turns back to black.
+void Kartengenerator::bildpunkteAufnehmen() {
     for (int x = 1; x <= kartenbreite; ++x) {
         for (int y = 1; y <= kartenhoehe; ++y) {
             // Second pixel of the block's second row.
@@ -53,7 +59,6 @@ void Kartengenerator::binnenwasserBildpunkte() {
         }
     }
     flutfuellen(bild, 2, 2, schwarz, weiss);
-    melden();
 }
 
 // The pixel blocks tile the map so that two blocks share an edge exactly when their cells are
@@ -97,15 +102,27 @@ void Kartengenerator::binnenwasserSchnell() {
     melden();
 }
 
-void Kartengenerator::binnenwasserUmNeuesLand() {
+void Kartengenerator::binnenwasserAufnehmen() {
     if (binnenwasser == Binnenwasser::bildpunkte) {
-        binnenwasserBildpunkte();
+        bildpunkteAufnehmen();
         return;
     }
-    const std::vector<Zelle> zu = wassersuche.abgeschnitten(neuesLand);
+    for (Zelle z : abgeschnitten) aufnehmen(z);
+}
+
+void Kartengenerator::binnenwasserUmNeuesLand() {
+    binnenwasserSuchen();
     melden();
-    for (Zelle z : zu) aufnehmen(z);
+    binnenwasserAufnehmen();
     melden();
+}
+
+// On the pixels, the ocean fill; on the cells, the search for what it would not reach.
+void Kartengenerator::binnenwasserSuchen() {
+    if (binnenwasser == Binnenwasser::bildpunkte)
+        flutfuellen(bild, 2, 2, blau, weiss);
+    else
+        abgeschnitten = wassersuche.abgeschnitten(neuesLand);
 }
 
 } // namespace tessaron

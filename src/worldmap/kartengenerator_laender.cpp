@@ -53,6 +53,12 @@ void Kartengenerator::laenderBauen() {
 }
 
 bool Kartengenerator::versuch(int p) {
+    if (!ansetzen()) return false;
+    landBauen(p);
+    return true;
+}
+
+bool Kartengenerator::ansetzen() {
     Laenderlauf& l = zustand;
     if (--l.countdown == 0) l.countdown = l.proKontinent;
     // The previous walk ended early: start a new continent.
@@ -77,11 +83,15 @@ bool Kartengenerator::versuch(int p) {
         ++l.countdown;
         return false;
     }
-    landBauen(p);
     return true;
 }
 
 void Kartengenerator::landBauen(int p) {
+    landAnlegen(p);
+    binnenwasserUmNeuesLand();
+}
+
+void Kartengenerator::landAnlegen(int p) {
     Laenderlauf& l = zustand;
     neuesLand.clear();
     landSetzen(l.pos, p);
@@ -89,7 +99,6 @@ void Kartengenerator::landBauen(int p) {
     m.stapely(0) = static_cast<Integer>(l.pos.y);
     l.G = 0;
     l.G = laenderwanderung(p);
-    binnenwasserUmNeuesLand();
 }
 
 bool Kartengenerator::laenderschritt(Gitterrichtung d) {

@@ -78,8 +78,11 @@ template <class T> Formular& zeigen(Bildschirme& b) {
 }
 
 inline Formular& karteZeigen(Bildschirme& b) {
-    b.holen<fad>().takt = 0;
-    return b.zeigen<fad>();
+    fad& k = b.holen<fad>();
+    k.takt = 0;
+    b.zeigen<fad>();
+    abwarten([&k] { return !k.erzeugtGerade(); });
+    return k;
 }
 
 // The command column of the turn screens: first button's name, then the rest, 600 apart.
@@ -512,6 +515,7 @@ TEST_F(Tastatur, SpielervorbereitungMitWaehlernUndKnoepfen) {
     taste(s, "Command2", Qt::Key_Return);
     ASSERT_TRUE(sichtbar<fad>());
     fad& k = aktiv(schirm<fad>());
+    abwarten([&k] { return !k.erzeugtGerade(); });
     taste(k, "Command1", Qt::Key_Space);
     EXPECT_TRUE(sichtbar<fac>());
     EXPECT_FALSE(k.isVisible());

@@ -27,6 +27,11 @@ struct Kartenschirm : Spielumgebung {
         b->holen<fad>().zwischendurch = [this] { ++rueckgaben; };
         schirm<fac>().Command2_Click();
         k = &schirm<fad>();
+        fertig();
+    }
+    // The map grows on the event loop; this waits until it stands.
+    void fertig() {
+        abwarten([this] { return !k->erzeugtGerade(); });
     }
     // A pixel inside cell (x, y).
     QPoint punkt(int x, int y) { return fixtur::zellenpunkt(kartenbildmass, {x, y}, 1); }
@@ -70,6 +75,7 @@ TEST_F(Kartenschirm, NurEineNeueKarteProSpiel) {
     const auto alt = m.karte;
     zufall.festeSaat(99); // a fixed seed would otherwise repeat the same map
     QTest::mouseClick(k->Command2, Qt::LeftButton);
+    fertig();
     EXPECT_EQ(m.neuekarte, wahr);
     EXPECT_FALSE(m.karte == alt);
     const auto neu = m.karte;
@@ -79,6 +85,7 @@ TEST_F(Kartenschirm, NurEineNeueKarteProSpiel) {
     schirm<fac>().Command2_Click();
     zufall.festeSaat(7);
     QTest::mouseClick(k->Command2, Qt::LeftButton);
+    fertig();
     EXPECT_TRUE(m.karte == neu);
     QTest::mouseClick(k->Command3, Qt::LeftButton); // does nothing
     EXPECT_TRUE(k->isVisible());
@@ -109,7 +116,8 @@ TEST_F(Kartenschirm, EingabenWaehrendDerErzeugungBleibenOhneWirkung) {
         k->Form_MouseDown(200, 120);
     };
     QTest::mouseClick(k->Command2, Qt::LeftButton); // the one new map
-    EXPECT_EQ(geprueft, 240);                       // one generation, not two
+    fertig();
+    EXPECT_EQ(geprueft, 240); // one generation, not two
     EXPECT_TRUE(k->isVisible());
     EXPECT_EQ(m.spielerstaat(1), 0);
     EXPECT_EQ(m.neuekarte, wahr);
@@ -163,6 +171,7 @@ TEST_F(Kartenschirm, WaehrendDieKarteWaechstErreichtKeineEingabeIrgendeinFenster
         waehrenddessen = nurEingaben(horcher.erhalten);
     };
     QTest::mouseClick(k->Command2, Qt::LeftButton);
+    fertig();
     ASSERT_EQ(rueckgabe, 240);
     EXPECT_EQ(waehrenddessen, std::multiset<QEvent::Type>{QEvent::User});
     horcher.allesSenden(); // once the map stands, the same input arrives again

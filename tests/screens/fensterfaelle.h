@@ -39,8 +39,11 @@ inline std::vector<Fensterfall> jederSchirm() {
         {"fac", oeffnen<fac>, false},
         {"fad",
          [](Bildschirme& b) -> Formular& {
-             b.holen<fad>().takt = 0;
-             return b.zeigen<fad>();
+             fad& k = b.holen<fad>();
+             k.takt = 0;
+             b.zeigen<fad>();
+             abwarten([&k] { return !k.erzeugtGerade(); });
+             return k;
          },
          false},
         {"fae", oeffnen<fae>, false},

@@ -27,6 +27,7 @@ struct Kartentasten : Spielumgebung {
         b->holen<fad>().takt = 0;
         schirm<fac>().Command2_Click();
         k = &schirm<fad>();
+        abwarten([this] { return !k->erzeugtGerade(); });
         ASSERT_TRUE(QTest::qWaitForWindowActive(k));
     }
     // Tab from the buttons onto the map, as a keyboard player does.
