@@ -122,13 +122,11 @@ void faf::Picture2_MouseDown(int x, int y) {
 }
 
 void faf::Command2_Click() {
-    bildschirme.zeigen(Schirm::fag);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fag);
 }
 
 void faf::Command3_Click() {
-    bildschirme.zeigen(Schirm::fah);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fah);
 }
 
 void faf::Command8_Click() {

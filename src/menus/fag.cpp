@@ -61,13 +61,11 @@ void fag::Form_Load() {
 }
 
 void fag::Command1_Click() {
-    bildschirme.zeigen(Schirm::faf);
-    hide();
+    bildschirme.wechseln(*this, Schirm::faf);
 }
 
 void fag::Command3_Click() {
-    bildschirme.zeigen(Schirm::fah);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fah);
 }
 
 void fag::Command8_Click() {

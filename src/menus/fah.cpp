@@ -167,13 +167,11 @@ void fah::schliessen() {
 }
 
 void fah::Command1_Click() {
-    bildschirme.zeigen(Schirm::faf);
-    hide();
+    bildschirme.wechseln(*this, Schirm::faf);
 }
 
 void fah::Command2_Click() {
-    bildschirme.zeigen(Schirm::fag);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fag);
 }
 
 void fah::Command8_Click() {

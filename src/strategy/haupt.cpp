@@ -196,20 +196,17 @@ bool haupt::dialogVorholen() {
 
 void haupt::Command1_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::faf);
-    hide();
+    bildschirme.wechseln(*this, Schirm::faf);
 }
 
 void haupt::Command2_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::fag);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fag);
 }
 
 void haupt::Command3_Click() {
     if (dialogVorholen()) return;
-    bildschirme.zeigen(Schirm::fah);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fah);
 }
 
 void haupt::Command7_Click() {

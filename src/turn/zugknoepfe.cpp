@@ -7,13 +7,11 @@ namespace tessaron {
 
 void zugBeenden(Bildschirme& b, QWidget& aufrufer) {
     b.m.aktspieler = static_cast<Integer>(b.m.aktspieler + 1);
-    b.zeigen(Schirm::fzz);
-    aufrufer.hide();
+    b.wechseln(aufrufer, Schirm::fzz);
 }
 
 void zurKarte(Bildschirme& b, QWidget& aufrufer) {
-    b.zeigen(Schirm::haupt);
-    aufrufer.hide();
+    b.wechseln(aufrufer, Schirm::haupt);
 }
 
 } // namespace tessaron
