@@ -1,4 +1,5 @@
 #include "platform/bildschirme.h"
+#include "platform/masswahl.h"
 #include "platform/plattformwahl.h"
 #include "schirmliste.h"
 #include "state/dateiorte.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     const QByteArray plattformen =
         tessaron::plattformliste(QProcessEnvironment::systemEnvironment());
     if (!plattformen.isEmpty()) qputenv("QT_QPA_PLATFORM", plattformen);
+    // A monitor too small for the screens at the desktop's scale gets one they fit at.
+    const QByteArray masse = tessaron::massliste(argc, argv);
+    if (!masse.isEmpty()) qputenv("QT_SCREEN_SCALE_FACTORS", masse);
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());
