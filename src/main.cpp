@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         tessaron::plattformliste(QProcessEnvironment::systemEnvironment());
     if (!plattformen.isEmpty()) qputenv("QT_QPA_PLATFORM", plattformen);
     // A monitor too small for the screens at the desktop's scale gets one they fit at.
-    const QByteArray masse = tessaron::massliste(argc, argv);
-    if (!masse.isEmpty()) qputenv("QT_SCREEN_SCALE_FACTORS", masse);
+    tessaron::masseFestlegen(argc, argv);
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());

@@ -40,9 +40,9 @@ QByteArray massliste(const QProcessEnvironment& umgebung, std::span<const Monito
     return geaendert ? masse.join(';') : QByteArray();
 }
 
-QByteArray massliste(int argc, char** argv) {
+void masseFestlegen(int argc, char** argv) {
     const QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    if (eigenesMass(umgebung)) return {};
+    if (eigenesMass(umgebung)) return;
     // Qt takes its own options out of the arguments it is given; the game's application
     // must still see them.
     std::vector<char*> kopie(argv, argv + argc + 1);
@@ -54,7 +54,12 @@ QByteArray massliste(int argc, char** argv) {
         const QSize frei = s->availableGeometry().size();
         monitore.push_back({QSize(qRound(frei.width() * d), qRound(frei.height() * d)), d});
     }
-    return massliste(umgebung, monitore);
+    const QByteArray liste = massliste(umgebung, monitore);
+    if (liste.isEmpty()) return;
+    qputenv("QT_SCREEN_SCALE_FACTORS", liste);
+    // Qt takes a listed factor of 1 for none and falls back to the desktop's scale; the list
+    // names every monitor's, so the desktop's is not wanted.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 }
 
 } // namespace tessaron

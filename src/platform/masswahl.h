@@ -28,8 +28,10 @@ qreal passendesMass(QSize frei, qreal desktopmass);
 // where the player set QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, which always win.
 QByteArray massliste(const QProcessEnvironment& umgebung, std::span<const Monitor> monitore);
 
-// The same for the monitors the platform Qt is about to start on: measured with an application
-// object of its own, made and gone again before the game's (argv itself stays untouched).
-QByteArray massliste(int argc, char** argv);
+// The same for the monitors the platform Qt is about to start on, measured with an
+// application object of its own, made and gone again before the game's (argv itself stays
+// untouched); where a monitor's scale changes, the environment is set so the game's
+// application takes the list.
+void masseFestlegen(int argc, char** argv);
 
 } // namespace tessaron
