@@ -1,4 +1,5 @@
 #include "platform/bildschirme.h"
+#include "platform/masswahl.h"
 #include "platform/plattformwahl.h"
 #include "platform/zugang.h"
 #include "schirmliste.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     const QByteArray plattformen =
         tessaron::plattformliste(QProcessEnvironment::systemEnvironment());
     if (!plattformen.isEmpty()) qputenv("QT_QPA_PLATFORM", plattformen);
+    // A monitor too small for the screens at the desktop's scale gets one they fit at.
+    tessaron::masseFestlegen(argc, argv);
     QApplication app(argc, argv);
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());

@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace tessaron {
@@ -109,6 +112,47 @@ Formular& Bildschirme::holen(Schirm s) {
 Formular& Bildschirme::zeigen(Schirm s) {
     Formular& f = holen(s);
     f.anzeigen();
+    return f;
+}
+
+namespace {
+
+// Ends its loop once the window system has put the window on the desktop; the window paints
+// itself in that same exposure, before the loop returns.
+class Aufdeckung : public QObject {
+  public:
+    Aufdeckung(QWindow& fenster, QEventLoop& schleife) : fenster(fenster), schleife(schleife) {
+        fenster.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && fenster.isExposed()) schleife.quit();
+        return false;
+    }
+
+  private:
+    QWindow& fenster;
+    QEventLoop& schleife;
+};
+
+void aufdeckungAbwarten(QWidget& w, std::chrono::milliseconds laengstens) {
+    QWindow* fenster = w.windowHandle();
+    if (!fenster || fenster->isExposed()) return;
+    QEventLoop schleife;
+    Aufdeckung aufdeckung(*fenster, schleife);
+    QTimer::singleShot(laengstens, &schleife, &QEventLoop::quit);
+    // The player's input stays queued, so no handler runs while two screens stand.
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+Formular& Bildschirme::wechseln(QWidget& von, Schirm nach) {
+    Formular& f = zeigen(nach);
+    if (&f == &von) return f;
+    aufdeckungAbwarten(f, laengsteAufdeckung);
+    von.hide();
     return f;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,6 +119,13 @@ class Bildschirme {
     // The screen, created (not loaded) on first use.
     Formular& holen(Schirm s);
     Formular& zeigen(Schirm s);
+    // The one way from screen to screen: `nach` is shown, and painted on the desktop, before
+    // `von` hides, so the desktop never shows between the two. Input made meanwhile waits
+    // and then reaches the screen it was meant for.
+    Formular& wechseln(QWidget& von, Schirm nach);
+    // A window manager maps a new window in its own time; a compositor that never shows it
+    // (a hidden workspace) must not hold the game longer than this.
+    std::chrono::milliseconds laengsteAufdeckung{1000};
     bool vorhanden(Schirm s) const { return formulare.count(s) != 0; }
     // Hides the screen and forgets it; its next showing creates and loads it again. Deleting
     // waits for the event loop, so a screen may unload itself from its own handler.
@@ -126,6 +134,7 @@ class Bildschirme {
     // The same for a screen's own class, where its members are wanted.
     template <class T> T& holen() { return static_cast<T&>(holen(T::id)); }
     template <class T> T& zeigen() { return static_cast<T&>(zeigen(T::id)); }
+    template <class T> T& wechseln(QWidget& von) { return static_cast<T&>(wechseln(von, T::id)); }
     template <class T> bool vorhanden() const { return vorhanden(T::id); }
     template <class T> void entladen() { entladen(T::id); }
 

@@ -38,8 +38,7 @@ void faa::Form_Load() {
 }
 
 void faa::Command2_Click() {
-    hide();
-    bildschirme.zeigen(Schirm::fab);
+    bildschirme.wechseln(*this, Schirm::fab);
 }
 
 // Form_KeyDown: any key at all, with or without Shift, starts like the button. The button

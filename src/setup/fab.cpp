@@ -48,8 +48,7 @@ void fab::Command1_Click() {
         if (option1[static_cast<std::size_t>(i)]->isChecked())
             m.spieleranzahl = static_cast<Integer>(i + 1);
     bildschirme.holen(Schirm::faa).hide();
-    hide();
-    bildschirme.zeigen(Schirm::fac);
+    bildschirme.wechseln(*this, Schirm::fac);
 }
 
 } // namespace tessaron

@@ -101,8 +101,7 @@ void fac::VScroll2_Change() {
 }
 
 void fac::Command2_Click() {
-    bildschirme.zeigen(Schirm::fad);
-    hide();
+    bildschirme.wechseln(*this, Schirm::fad);
     bildschirme.als<Spielerkarte>(Schirm::fad).spielerkarteZeichnen();
 }
 
@@ -128,8 +127,7 @@ void fac::Command1_Click() {
         eingabeVerwerfen();
         return;
     }
-    hide();
-    bildschirme.zeigen(Schirm::fae);
+    bildschirme.wechseln(*this, Schirm::fae);
 }
 
 void fac::naechsterSpieler(int p) {

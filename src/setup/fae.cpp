@@ -185,8 +185,7 @@ void fae::Command1_Click() {
         ersterZaehlerFokus();
         return;
     }
-    hide();
-    bildschirme.zeigen(Schirm::haupt);
+    bildschirme.wechseln(*this, Schirm::haupt);
 }
 
 } // namespace tessaron

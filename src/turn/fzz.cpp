@@ -41,7 +41,7 @@ void fzz::Command1_Click() {
     beendet = true;
     zugende(m);
     bildschirme.als<Zugbeginn>(Schirm::haupt).zugBeginnt();
-    Formular& karte = bildschirme.zeigen(Schirm::haupt);
+    Formular& karte = bildschirme.wechseln(*this, Schirm::haupt);
     bildschirme.entladen<fzz>();
     // The map's "Zug beenden" may lie under the button: a double click must not end the
     // next turn too.

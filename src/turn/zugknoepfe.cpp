@@ -119,13 +119,11 @@ void Zugschirm::befehl(const Befehl& b) {
     case Wirkung::zeigen:
         // The buttons that would serve player spieleranzahl + 1 bring the dialog back instead.
         if (dialogVorholen()) return;
-        bildschirme.zeigen(b.ziel);
-        hide();
+        bildschirme.wechseln(*this, b.ziel);
         return;
     case Wirkung::zugBeenden:
         m.aktspieler = static_cast<Integer>(m.aktspieler + 1);
-        bildschirme.zeigen(Schirm::fzz);
-        hide();
+        bildschirme.wechseln(*this, Schirm::fzz);
         return;
     }
 }

@@ -94,8 +94,7 @@ void fad::Command2_Click() {
 
 void fad::Command1_Click() {
     if (laeuft) return;
-    hide();
-    bildschirme.zeigen(Schirm::fac);
+    bildschirme.wechseln(*this, Schirm::fac);
 }
 
 void fad::Form_MouseDown(int X, int Y) {

@@ -24,7 +24,9 @@ TEST(Skala, LaeuftImVerlangtenMass) {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Run on a real window system only where a runner says so (tests/echtesfenster.sh).
+    if (!qEnvironmentVariableIsSet("TESSARON_ECHTES_FENSTERSYSTEM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // Run by hand, a program shows its screens at ratio 1 unless asked otherwise.
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);

@@ -1,0 +1,37 @@
+#pragma once
+// The scale the game's screens are shown at, decided before the application exists, since Qt
+// takes its scale factors when the application object is made. The screens are 800 x 600 at
+// scale 1 and follow the desktop's scale; on a monitor too small for that, a borderless screen
+// would be cut off where no one can move it.
+
+#include <QByteArray>
+#include <QSize>
+#include <span>
+
+class QProcessEnvironment;
+
+namespace tessaron {
+
+// One monitor: its area free of panels, in device pixels, and the desktop's scale on it.
+struct Monitor {
+    QSize frei;
+    qreal mass = 1;
+};
+
+// The desktop's scale where a whole screen fits in the free area; else the largest quarter
+// step that fits (the steps desktops offer, at which the pictures are checked to stay sharp
+// and seamless), but never below 1: smaller than designed, the texts would be unreadable.
+qreal passendesMass(QSize frei, qreal desktopmass);
+
+// The value for QT_SCREEN_SCALE_FACTORS, one factor a monitor in Qt's order, that gives each
+// monitor the scale passendesMass chooses; empty where every monitor keeps the desktop's, or
+// where the player set QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, which always win.
+QByteArray massliste(const QProcessEnvironment& umgebung, std::span<const Monitor> monitore);
+
+// The same for the monitors the platform Qt is about to start on, measured with an
+// application object of its own, made and gone again before the game's (argv itself stays
+// untouched); where a monitor's scale changes, the environment is set so the game's
+// application takes the list.
+void masseFestlegen(int argc, char** argv);
+
+} // namespace tessaron
