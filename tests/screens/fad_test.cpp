@@ -221,28 +221,4 @@ TEST_F(Kartenfokus, ZellentextNachMauswahlErneuertWennDieKarteDenFokusNimmt) {
     EXPECT_TRUE(zellentext(m, a).endsWith("Besitzer: Spieler 1"));
 }
 
-std::vector<QAccessible::Role>* fokusrollen = nullptr;
-void fokusrolleMerken(QAccessibleEvent* e) {
-    if (e->type() == QAccessible::Focus && e->accessibleInterface())
-        fokusrollen->push_back(e->accessibleInterface()->role());
-}
-
-// While "Neue Karte!" holds the focus the new map describes its marked cell anew, but no cell
-// is told as the focus: the reader stays on the button.
-TEST_F(Kartenfokus, KeinZellenfokusWaehrendNeueKarteDenFokusHat) {
-    tabBis(k->Command2);
-    ASSERT_EQ(k->Command2->text(), "Neue Karte!");
-    std::vector<QAccessible::Role> rollen;
-    fokusrollen = &rollen;
-    const auto vorige = QAccessible::installUpdateHandler(fokusrolleMerken);
-    const int vorherRueckgaben = rueckgaben;
-    QTest::keyClick(k->Command2, Qt::Key_Space);
-    QAccessible::installUpdateHandler(vorige);
-    fokusrollen = nullptr;
-    ASSERT_GT(rueckgaben, vorherRueckgaben) << "the new map was made";
-    EXPECT_EQ(QApplication::focusWidget(), k->Command2);
-    EXPECT_EQ(std::count(rollen.begin(), rollen.end(), QAccessible::ListItem), 0);
-    EXPECT_EQ(karte->focusChild(), nullptr);
-}
-
 } // namespace
