@@ -9,7 +9,8 @@
 //        malen --tesgraf-pruefen <ordner>
 //        malen --symbol <ordner>     writes the program's icon, tessaron_16.png .. _256.png
 
-#include "malen.h"
+#include "malen_bilder.h"
+#include "malen_grund.h"
 
 #include <QDir>
 #include <QFontInfo>

@@ -1,7 +1,8 @@
 // The diplomacy screen's pictures: tab strips and option panels. The buttons are laid out by
 // the same table the screen's click test reads, so each face fills exactly its clickable area.
 
-#include "malen.h"
+#include "malen_bilder.h"
+#include "malen_grund.h"
 #include "menus/diplomatieoptionen.h"
 
 #include <QFontMetrics>

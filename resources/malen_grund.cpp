@@ -1,11 +1,12 @@
 // The painter's basics, used by every picture: value noise, and writing a picture checked.
 
-#include "malen.h"
+#include "malen_grund.h"
 
 #include "state/bildvariante.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 #include <cmath>
 #include <cstdio>
 
@@ -82,4 +83,8 @@ bool speichere(const QImage& bild, const QString& datei, const char* format) {
 
 QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala) {
     return tessaron::variantenpfad(ordner + '/' + name + '.' + endung, skala);
+}
+
+void skaliere(QPainter& p, int skala) {
+    if (skala != 1) p.scale(skala, skala);
 }

@@ -7,7 +7,8 @@
 // Coast strips have the same width at every segment end and round caps where a half edge
 // ends, so coasts of neighbouring cells meet, also round the corner of a land cell.
 
-#include "malen.h"
+#include "malen_bilder.h"
+#include "malen_grund.h"
 
 #include "strategy/kachelbogen.h"
 

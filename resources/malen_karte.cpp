@@ -1,6 +1,7 @@
 // The map under the title: hex land masses grown from noise, the sea and the coasts.
 
-#include "malen.h"
+#include "malen_grund.h"
+#include "malen_titel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -110,10 +111,6 @@ bool ruhig(QPointF p, double rand) {
     return !nahe(KnopfLinks) && !nahe(KnopfRechts) && !nahe(Band) && !nahe(Name) &&
            p.y() > 18 + rand && p.x() > 18 + rand && p.x() < Breite - 18 - rand &&
            p.y() < Hoehe - 18 - rand;
-}
-
-void skaliere(QPainter& p, int skala) {
-    if (skala != 1) p.scale(skala, skala);
 }
 
 QImage pergament(int skala) {

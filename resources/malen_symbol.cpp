@@ -3,7 +3,7 @@
 // and, where there is room, the compass star of the title screen above it. Small sizes are drawn on
 // their own, with fewer and bolder shapes, so the icon still reads at 16 pixels.
 
-#include "malen.h"
+#include "malen_bilder.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,8 @@
 // The title picture: the map on parchment, a ribbon for the status line, the name on top.
 
-#include "malen.h"
+#include "malen_titel.h"
+#include "malen_bilder.h"
+#include "malen_grund.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 // Small ink drawings on the map: mountains, hills, trees, towns, ships and the compass rose.
 
-#include "malen.h"
+#include "malen_titel.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -32,7 +32,8 @@ QByteArray bitmap() {
 
 // A bitmap as the format lays it out: file header, info header, the colour masks when the
 // pixels are bit fields, then the rows, each padded to four bytes. Pixel bytes are filled in
-// only when `ganz`; otherwise the file is the headers alone, padded to 100 bytes.
+// only when `ganz`; otherwise the headers are followed by zeros up to 4,096 bytes, more than
+// any small picture's rows take at any depth, so only its header can make it fail.
 QByteArray bitmapAus(qint32 breite, qint32 hoehe, quint16 bits, quint32 kompression,
                      bool ganz = true) {
     const bool masken = kompression == 3;
@@ -48,7 +49,7 @@ QByteArray bitmapAus(qint32 breite, qint32 hoehe, quint16 bits, quint32 kompress
       << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
     if (masken) s << quint32(0xff0000) << quint32(0x00ff00) << quint32(0x0000ff);
     for (qint64 i = 0; i < pixel; ++i) s << quint8(i * 37);
-    return ganz ? d : d.leftJustified(100, '\0');
+    return ganz ? d : d.leftJustified(4096, '\0');
 }
 
 void schreibe(const QString& pfad, const QByteArray& inhalt) {
@@ -129,6 +130,7 @@ TEST_F(Ordner, BildAusDemErstenOrdnerDerEsGanzHat) {
         const char* fall;
         QStringList ganz, kaputt;
         QString erwartet;
+        QByteArray kaputtesBild = bitmap().left(40);
     } faelle[] = {
         {"keine", {}, {}, eigen},
         {"nur daneben", {daneben}, {}, daneben},
@@ -136,11 +138,17 @@ TEST_F(Ordner, BildAusDemErstenOrdnerDerEsGanzHat) {
         {"eigenes vor installiertem", {eigen, installiert, daneben}, {}, eigen},
         {"kaputtes eigenes zaehlt nicht", {installiert}, {eigen}, installiert},
         {"nur kaputte", {}, {eigen, installiert}, eigen},
+        // as long as its header asks, but of a depth bitmaps lack
+        {"eigenes mit 64 Bit zaehlt nicht",
+         {installiert},
+         {eigen},
+         installiert,
+         bitmapAus(5, 3, 64, 0)},
     };
     for (const auto& f : faelle) {
         for (const QString& p : {eigen, installiert, daneben}) QFile::remove(p);
         for (const QString& p : f.ganz) schreibe(p, bitmap());
-        for (const QString& p : f.kaputt) schreibe(p, bitmap().left(40));
+        for (const QString& p : f.kaputt) schreibe(p, f.kaputtesBild);
         EXPECT_EQ(bildpfad(handelfa, orte), f.erwartet) << f.fall;
     }
 }

@@ -227,3 +227,45 @@ TEST_F(Spezifikation, ZwoelfZeichenWieManSieSieht) {
     einfuegen(feld, "xx"); // a paste that would not fit is refused whole
     EXPECT_EQ(feld->text(), "Zwoelfzeich");
 }
+
+// Every way a name comes in ends in the same check; a paste shows it for all of them.
+TEST_F(Spezifikation, NamensregelGiltFuerJedenEingefuegtenText) {
+    const QString akzente30(30, QChar(0x0301)); // combining acute accents
+    const QString daumen = QString::fromUtf8("\xf0\x9f\x91\x8d");
+    const QString hautfamilie = QString::fromUtf8( // man, woman, girl, boy, each with a skin tone
+        "\xf0\x9f\x91\xa8\xf0\x9f\x8f\xbb\xe2\x80\x8d\xf0\x9f\x91\xa9\xf0\x9f\x8f\xbc\xe2\x80\x8d"
+        "\xf0\x9f\x91\xa7\xf0\x9f\x8f\xbd\xe2\x80\x8d\xf0\x9f\x91\xa6\xf0\x9f\x8f\xbe");
+    const struct {
+        const char* fall;
+        QString text;
+        bool erlaubt;
+    } faelle[] = {
+        {"Hebrew letters", QString::fromUtf8("ירושלים"), true},
+        {"Arabic letters", QString::fromUtf8("مصر"), true},
+        {"Persian with a zero-width non-joiner", QString::fromUtf8("می\u200cخواهم"), true},
+        {"a family of four with skin tones", "Haus" + hautfamilie, true},
+        {"a letter with thirty marks", "a" + akzente30, true},
+        {"a letter with thirty-one marks", "a" + akzente30 + QChar(0x0301), false},
+        {"ending in half an emoji", "Rom" + daumen.left(1), false},
+        {"the second half of an emoji alone", "Rom" + daumen.right(1), false},
+        {"right-to-left override", QString::fromUtf8("Rom\u202e"), false},
+        {"left-to-right embedding", QString::fromUtf8("\u202aRom"), false},
+        {"pop directional formatting", QString::fromUtf8("Rom\u202c"), false},
+        {"right-to-left isolate", QString::fromUtf8("\u2067Rom"), false},
+        {"pop directional isolate", QString::fromUtf8("Rom\u2069"), false},
+        {"right-to-left mark", QString::fromUtf8("Rom\u200f"), false},
+        {"left-to-right mark", QString::fromUtf8("Rom\u200e"), false},
+        {"Arabic letter mark", QString::fromUtf8("\u061cمصر"), false},
+        // Longer than the box's own limit of 32,767 code units, which cuts it inside the emoji.
+        {"a letter, 32,765 marks and an emoji", "a" + QString(32765, QChar(0x0301)) + daumen,
+         false},
+    };
+    starten(1);
+    for (const auto& f : faelle) {
+        for (QLineEdit* feld : {s->spielername, s->spielerland}) {
+            feld->clear();
+            einfuegen(feld, f.text);
+            EXPECT_EQ(feld->text(), f.erlaubt ? f.text : QString()) << f.fall;
+        }
+    }
+}

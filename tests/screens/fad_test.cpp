@@ -5,7 +5,9 @@
 #include "state/texte.h"
 #include "worldmap/fad.h"
 #include "worldmap/kartenbild.h"
+#include "worldmap/kartenwahl.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -188,6 +190,44 @@ TEST_F(Kartenschirm, ErsterBesuchZeichnetRahmenUndLandWeiss) {
     EXPECT_EQ(bild.pixelIndex(2, 2), 0);
     const Zelle z = landzelle(1);
     EXPECT_EQ(bild.pixelIndex(punkt(z.x, z.y)), 15);
+}
+
+// The map and its screen reader parts, reached by keyboard as a player without a mouse does.
+struct Kartenfokus : Kartenschirm {
+    QAccessibleInterface* karte = nullptr;
+    void SetUp() override {
+        Kartenschirm::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(k));
+        karte = QAccessible::queryAccessibleInterface(k->flaeche);
+    }
+    void tabBis(QWidget* ziel) {
+        for (int i = 0; i < 6 && QApplication::focusWidget() != ziel; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), ziel);
+    }
+    void markerAuf(Zelle ziel) {
+        while (k->markierung().x != ziel.x)
+            QTest::keyClick(k->flaeche, k->markierung().x < ziel.x ? Qt::Key_Right : Qt::Key_Left);
+        while (k->markierung().y != ziel.y)
+            QTest::keyClick(k->flaeche, k->markierung().y < ziel.y ? Qt::Key_Down : Qt::Key_Up);
+    }
+};
+
+// A mouse pick while a button has the focus changes the cell's owner; when the map takes the
+// focus again, its marked cell is told with the owner as it now is.
+TEST_F(Kartenfokus, ZellentextNachMauswahlErneuertWennDieKarteDenFokusNimmt) {
+    tabBis(k->flaeche);
+    const Zelle a = landzelle(7);
+    markerAuf(a);
+    const QString vorher = zellentext(m, a);
+    tabBis(k->Command2);
+    klick(punkt(a.x, a.y));
+    ASSERT_EQ(m.spielerstaat(1), 7);
+    ASSERT_NE(zellentext(m, a), vorher);
+    tabBis(k->flaeche);
+    ASSERT_NE(karte->focusChild(), nullptr);
+    EXPECT_EQ(karte->focusChild()->text(QAccessible::Name), zellentext(m, a));
+    EXPECT_TRUE(zellentext(m, a).endsWith("Besitzer: Spieler 1"));
 }
 
 } // namespace

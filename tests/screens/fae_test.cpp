@@ -182,4 +182,22 @@ TEST_F(Einkauf, AnzahlenStehenAufDerZeileIhrerNamen) {
     EXPECT_GT(zeilen, 20);
 }
 
+// The first buyer, too, hears whose turn it is: the first counter takes the focus with the
+// title line as it stands for player 1, and no other counter carries it.
+TEST_F(Einkauf, ErsterKaeuferHoertDieTitelzeileAmErstenZaehler) {
+    starten(2);
+    const QString titel = "Regent1, im Gebiet von Staat1 im Zug  0";
+    ASSERT_EQ(e->Label57->text(), titel);
+    AufDownWahl* erster = zaehler(1, 0);
+    ASSERT_TRUE(erster->isVisible());
+    EXPECT_EQ(e->focusWidget(), erster);
+    EXPECT_TRUE(erster->accessibleDescription().startsWith(titel))
+        << erster->accessibleDescription().toStdString();
+    for (int k = 1; k <= 8; ++k)
+        for (std::size_t i = 0; i < e->zaehler[k - 1].size(); ++i)
+            if (zaehler(k, int(i)) != erster) {
+                EXPECT_TRUE(zaehler(k, int(i))->accessibleDescription().isEmpty()) << k << i;
+            }
+}
+
 } // namespace

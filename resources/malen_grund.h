@@ -1,11 +1,10 @@
 #pragma once
-// The build's painter: malen.cpp holds its entry and the title's buttons, malen_grund.cpp the
-// basics every picture uses, each other file one kind of picture.
+// The painter's basics, used by every picture (malen_grund.cpp): a seeded generator, value
+// noise, colour arithmetic, design coordinates at a scale, and writing a picture checked.
 
 #include <QColor>
 #include <QImage>
-#include <QPointF>
-#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -55,27 +54,6 @@ inline double logisch(int geraet, int skala) {
 }
 void skaliere(QPainter& p, int skala);
 
-// Layout of the title screen: it puts its buttons and its status line here, so keep them calm.
-constexpr int Breite = 800, Hoehe = 600;
-inline const QRectF KnopfLinks(58, 272, 284, 56), KnopfRechts(458, 272, 284, 56);
-inline const QRectF Band(0, 96, 800, 84), Name(130, 0, 540, 98);
-inline const QPointF Kompass(400, 446);
-
-// True if nothing important may be drawn at p (with a margin of rand).
-bool ruhig(QPointF p, double rand = 0);
-
-QImage pergament(int skala);
-void maleKarte(QImage& bild, const QImage& grund, int skala);
-
-void maleBerg(QPainter& p, QPointF m, double h, bool gespiegelt);
-void maleHuegel(QPainter& p, QPointF m);
-void maleBaum(QPainter& p, QPointF m);
-void maleStadt(QPainter& p, QPointF m);
-void maleSchiff(QPainter& p, QPointF ort, double s, bool gespiegelt);
-void maleKompass(QPainter& p, QPointF m);
-
-QImage maleTitel(int skala);
-
 // Writes a picture (24-bit if BMP) and checks it; checks size and format of a written file
 // (malen_grund.cpp).
 bool speichere(const QImage& bild, const QString& datei, const char* format);
@@ -83,21 +61,3 @@ bool pruefe(const QString& datei, QSize groesse, bool bmp);
 
 // "titel" at scale 2 is "<ordner>/titel@2x.jpg", the name the game looks for on fine screens.
 QString dateiname(const QString& ordner, const QString& name, const char* endung, int skala);
-
-// The diplomacy screen: a tab strip with tab k marked (0 political, 1 trade, 2 information)
-// and the option panels; the built-in pair and the files of TesGraf/.
-QImage maleReiterstreifen(int gewaehlt, int skala);
-QImage maleVertragspanel(int hoehe, int skala);
-QImage maleHandelspanel(int skala);
-bool maleDiplomatiebilder(const QString& ordner);
-bool pruefeDiplomatiebilder(const QString& ordner);
-bool maleTesGraf(const QString& ordner);
-bool pruefeTesGraf(const QString& ordner);
-
-// The strategic map's tile sheet, 1890 x 60 times skala.
-QImage maleKachelbogen(int skala = 1);
-
-// The program's icon at the desktop's sizes, written as "tessaron_<size>.png".
-inline constexpr int SymbolGroessen[] = {16, 32, 48, 64, 128, 256};
-QImage maleSymbol(int groesse);
-bool maleSymbole(const QString& ordner);
