@@ -146,3 +146,27 @@ TEST_F(Zugschirmspiel, BeschriftungTasteUndBeschreibung) {
 }
 
 } // namespace
+
+namespace {
+// Keys lead on from screen to screen: each screen's keys work after the screen was reached by
+// a key, also from a list and after a research target was chosen there.
+TEST_F(Zugschirmspiel, TastenFuehrenVonSchirmZuSchirm) {
+    aktiv(Schirm::haupt);
+    const std::pair<char, Schirm> wege[] = {
+        {'W', Schirm::fah}, {'D', Schirm::faf}, {'H', Schirm::fag}, {'W', Schirm::fah}};
+    for (const auto& [taste, ziel] : wege) {
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, Qt::Key(taste), Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gezeigt(ziel); }, 2000)) << taste;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&b->holen(ziel))) << taste;
+    }
+    auto& w = static_cast<fah&>(b->holen(Schirm::fah));
+    w.List1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    QTest::keyClick(w.List1, Qt::Key_Return);
+    ASSERT_NE(m.akterfindung(1), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gezeigt(Schirm::faf); }, 2000));
+}
+} // namespace
