@@ -40,7 +40,9 @@ struct Tastenspiel : Spielzuege {
         for (int i = 0; i < 60 && fokus() != ziel; ++i) taste(Qt::Key_Tab);
         ASSERT_EQ(fokus(), ziel) << ziel->objectName().toStdString();
     }
+    // A command key presses its button visibly, so the next screen comes a moment later.
     template <class T> T& aktiv() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return sichtbar<T>(); }));
         T& s = schirm<T>();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&s)) << s.objectName().toStdString();
         return s;
@@ -77,13 +79,8 @@ struct Tastenspiel : Spielzuege {
         tabBis(k.Command1); // "Okay"
         taste(Qt::Key_Space);
     }
-    // A command of the column: Tab to its button, Space presses it.
-    void befehl(QPushButton* knopf) {
-        tabBis(knopf);
-        taste(Qt::Key_Space);
-    }
-    void zugBeenden(QPushButton* zugknopf, int zug) {
-        befehl(zugknopf);
+    void zugBeenden(int zug) {
+        taste(Qt::Key_Z, Qt::AltModifier);
         fzz& dialog = aktiv<fzz>();
         ASSERT_EQ(fokus(), dialog.Command1);
         taste(Qt::Key_Return);
@@ -152,7 +149,7 @@ TEST_F(Tastenspiel, VomTitelDurchZweiZuege) {
     ASSERT_NE(m.akterfindung(1), 0);
     EXPECT_TRUE(ziel.contains(m.erfindungsnamen(m.akterfindung(1))));
 
-    befehl(w.Command1); // "Diplomatie"
+    taste(Qt::Key_D, Qt::AltModifier);
     faf& d = aktiv<faf>();
     auto* reiter = d.findChild<Reiterleiste*>();
     ASSERT_NE(reiter, nullptr);
@@ -168,13 +165,13 @@ TEST_F(Tastenspiel, VomTitelDurchZweiZuege) {
             [&] { return m.karte(d.kartenmarke().x, d.kartenmarke().y) != 0; });
     taste(Qt::Key_Return);
     EXPECT_NE(d.Label3->text(), leer);
-    zugBeenden(d.Command8, 1);
+    zugBeenden(1);
 
     // Turn 2: the research has moved on, and the turn ends from the science screen.
-    befehl(h.Command3); // "Wissenschaft"
+    taste(Qt::Key_W, Qt::AltModifier);
     aktiv<fah>();
     EXPECT_NE(w.Label7->text(), QString::fromUtf8("Status:  0%"));
-    zugBeenden(w.Command8, 2);
+    zugBeenden(2);
     EXPECT_TRUE(h.isVisible());
 }
 
