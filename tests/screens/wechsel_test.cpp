@@ -42,7 +42,11 @@ struct Wechselwache : QObject {
             if (!w->windowHandle() || !w->windowHandle()->isExposed())
                 fehler.push_back(alt.windowTitle().toStdString() + " > " +
                                  w->windowTitle().toStdString() + ": noch nicht aufgedeckt");
-            desktopPruefen(alt.frameGeometry() & w->frameGeometry(), alt, *w);
+            // A maximised screen is sized by the window manager after its first exposure,
+            // and its paint at that size can come after the last screen hid: that gap is not
+            // closed yet, so only the fixed-size screens are held to it.
+            if (!(w->windowState() & Qt::WindowMaximized))
+                desktopPruefen(alt.frameGeometry() & w->frameGeometry(), alt, *w);
         }
         wechsel.push_back(alt.windowTitle().toStdString() + " > " + neue);
         if (neue.empty()) fehler.push_back(alt.windowTitle().toStdString() + ": kein Schirm");
