@@ -194,34 +194,19 @@ bool faf::eventFilter(QObject* o, QEvent* e) {
 bool faf::optionstaste(const QKeyEvent& e) {
     const auto felder = optionen(m.kartenmodus);
     if (felder.empty()) return false;
-    int dx = 0, dy = 0;
-    switch (e.key()) {
-    case Qt::Key_Left:
-        dx = -1;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (!e.isAutoRepeat()) {
-            const QRect ort = felder[optionsnummer].ort;
-            Picture2_MouseDown(ort.left() + ort.width() / 2, ort.top() + ort.height() / 2);
-        }
+    if (const std::optional<QPoint> d = pfeilschritt(e.key())) {
+        optionsnummer = nachbaroption(felder, optionsnummer, d->x(), d->y());
+        optionBeschreiben();
+        Picture2->update();
         return true;
-    default:
-        return false;
     }
-    optionsnummer = nachbaroption(felder, optionsnummer, dx, dy);
-    optionBeschreiben();
-    Picture2->update();
+    const bool druck =
+        e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
+    if (!druck) return false;
+    if (!e.isAutoRepeat()) {
+        const QRect ort = felder[optionsnummer].ort;
+        Picture2_MouseDown(ort.left() + ort.width() / 2, ort.top() + ort.height() / 2);
+    }
     return true;
 }
 

@@ -26,32 +26,35 @@ bool Zellenmarker::eventFilter(QObject* o, QEvent* e) {
     return QObject::eventFilter(o, e);
 }
 
+std::optional<QPoint> pfeilschritt(int taste) {
+    switch (taste) {
+    case Qt::Key_Left:
+        return QPoint(-1, 0);
+    case Qt::Key_Right:
+        return QPoint(1, 0);
+    case Qt::Key_Up:
+        return QPoint(0, -1);
+    case Qt::Key_Down:
+        return QPoint(0, 1);
+    default:
+        return std::nullopt;
+    }
+}
+
 // Arrows move the marker a cell, with Shift ten; Return or Space is a click on its cell.
 bool Zellenmarker::taste(const QKeyEvent& e) {
-    const int weit = e.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    switch (e.key()) {
-    case Qt::Key_Left:
-        bewegen(-weit, 0);
+    if (const std::optional<QPoint> d = pfeilschritt(e.key())) {
+        const int weit = e.modifiers() & Qt::ShiftModifier ? 10 : 1;
+        bewegen(d->x() * weit, d->y() * weit);
         return true;
-    case Qt::Key_Right:
-        bewegen(weit, 0);
-        return true;
-    case Qt::Key_Up:
-        bewegen(0, -weit);
-        return true;
-    case Qt::Key_Down:
-        bewegen(0, weit);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // One press, one click: a held key does not click again and again.
-        if (!e.isAutoRepeat()) klicken(zellenort().topLeft() + QPoint(1, 1));
-        beschreiben();
-        return true;
-    default:
-        return false;
     }
+    const bool druck =
+        e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
+    if (!druck) return false;
+    // One press, one click: a held key does not click again and again.
+    if (!e.isAutoRepeat()) klicken(zellenort().topLeft() + QPoint(1, 1));
+    beschreiben();
+    return true;
 }
 
 void Zellenmarker::bewegen(int dx, int dy) {

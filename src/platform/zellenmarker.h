@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QPainter;
@@ -16,6 +17,10 @@ class QPainter;
 namespace tessaron {
 
 class Bildflaeche;
+
+// The step an arrow key stands for, one unit left, right, up or down; none for any other key.
+// Every keyboard marker of the game reads the arrows through it.
+std::optional<QPoint> pfeilschritt(int taste);
 
 class Zellenmarker : public QObject {
   public:

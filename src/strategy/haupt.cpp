@@ -6,6 +6,7 @@
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/zellenmarker.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
 #include "state/texte.h"
@@ -277,11 +278,9 @@ bool haupt::minimaptaste(const QKeyEvent& e) {
             Picture3_MouseDown(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
         break;
     default:
-        const std::optional<Richtung> r = pfeil(e.key());
-        if (!r) return false;
-        const int dx = r == Richtung::links ? -w : r == Richtung::rechts ? w : 0;
-        const int dy = r == Richtung::hoch ? -w : r == Richtung::runter ? w : 0;
-        ziel = zielVerschieben(ziel, dx, dy);
+        const std::optional<QPoint> d = pfeilschritt(e.key());
+        if (!d) return false;
+        ziel = zielVerschieben(ziel, d->x() * w, d->y() * w);
     }
     zugziel = nullptr;
     minimapBeschreiben();
