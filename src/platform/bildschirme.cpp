@@ -1,11 +1,11 @@
 #include "platform/bildschirme.h"
 
+#include "platform/abloesung.h"
 #include "platform/fenster.h"
 #include "state/texte.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -89,7 +89,8 @@ Bildschirme::Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat,
                          std::span<const Schirmeintrag> schirme)
     : m(m), zufall(z), weltvorrat(vorrat), meldung(standardmeldung()),
       beenden([] { QCoreApplication::exit(0); }), schirme(schirme),
-      waechter(std::make_unique<Eingabewaechter>()) {
+      waechter(std::make_unique<Eingabewaechter>()),
+      abloesung(std::make_unique<Abloesung>(*waechter)) {
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(waechter.get());
 }
@@ -111,49 +112,30 @@ Formular& Bildschirme::holen(Schirm s) {
 
 Formular& Bildschirme::zeigen(Schirm s) {
     Formular& f = holen(s);
+    abloesung->bleiben(f);
     f.anzeigen();
     return f;
 }
 
-namespace {
-
-// Ends its loop once the window system has put the window on the desktop; the window paints
-// itself in that same exposure, before the loop returns.
-class Aufdeckung : public QObject {
-  public:
-    Aufdeckung(QWindow& fenster, QEventLoop& schleife) : fenster(fenster), schleife(schleife) {
-        fenster.installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Expose && fenster.isExposed()) schleife.quit();
-        return false;
-    }
-
-  private:
-    QWindow& fenster;
-    QEventLoop& schleife;
-};
-
-void aufdeckungAbwarten(QWidget& w, std::chrono::milliseconds laengstens) {
-    QWindow* fenster = w.windowHandle();
-    if (!fenster || fenster->isExposed()) return;
-    QEventLoop schleife;
-    Aufdeckung aufdeckung(*fenster, schleife);
-    QTimer::singleShot(laengstens, &schleife, &QEventLoop::quit);
-    // The player's input stays queued, so no handler runs while two screens stand.
-    schleife.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
-
 Formular& Bildschirme::wechseln(QWidget& von, Schirm nach) {
     Formular& f = zeigen(nach);
     if (&f == &von) return f;
-    aufdeckungAbwarten(f, laengsteAufdeckung);
-    von.hide();
+    abloesung->beginnen(von, f, laengsteAufdeckung);
     return f;
+}
+
+void Bildschirme::verbergen(Schirm s) {
+    if (!vorhanden(s)) return;
+    Formular& f = holen(s);
+    if (!abloesung->weicht(f)) f.hide();
+}
+
+bool Bildschirme::wechselt() const {
+    return abloesung->laeuft();
+}
+
+bool Bildschirme::weicht(const QWidget& schirm) const {
+    return abloesung->weicht(schirm);
 }
 
 void Bildschirme::entladen(Schirm s) {
@@ -165,8 +147,11 @@ void Bildschirme::entladen(Schirm s) {
 }
 
 void Bildschirme::abraeumen(Formular* f) {
-    f->hide();
-    f->deleteLater();
+    // A screen that a switch leaves stays on the desktop until the next one stands.
+    if (!abloesung->entlassen(*f)) {
+        f->hide();
+        f->deleteLater();
+    }
     std::erase_if(abgeraeumt, [](const QPointer<Formular>& g) { return g.isNull(); });
     abgeraeumt.emplace_back(f);
 }

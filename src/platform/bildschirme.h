@@ -29,6 +29,7 @@ class Zufall;
 class Weltvorrat;
 class Bildschirme;
 class Formular;
+class Abloesung;
 
 // Every screen by its design name. A screen class names its own id as `id`; a new screen's
 // id is appended at the end.
@@ -119,10 +120,17 @@ class Bildschirme {
     // The screen, created (not loaded) on first use.
     Formular& holen(Schirm s);
     Formular& zeigen(Schirm s);
-    // The one way from screen to screen: `nach` is shown, and painted on the desktop, before
-    // `von` hides, so the desktop never shows between the two. Input made meanwhile waits
-    // and then reaches the screen it was meant for.
+    // The one way from screen to screen: `nach` is shown at once, and `von` hides once `nach`
+    // stands painted on the desktop, so the desktop never shows between the two. Until then
+    // input to `von` is dropped; the event loop runs on meanwhile.
     Formular& wechseln(QWidget& von, Schirm nach);
+    // Hides the screen, if it is there; one that a switch still leaves goes with that switch,
+    // so the desktop does not show before the next screen stands.
+    void verbergen(Schirm s);
+    // Whether a switch still waits for its next screen to stand.
+    bool wechselt() const;
+    // Whether the screen goes with a switch that waits for its next screen.
+    bool weicht(const QWidget& schirm) const;
     // A window manager maps a new window in its own time; a compositor that never shows it
     // (a hidden workspace) must not hold the game longer than this.
     std::chrono::milliseconds laengsteAufdeckung{1000};
@@ -153,6 +161,7 @@ class Bildschirme {
     std::map<Schirm, std::unique_ptr<Formular>> formulare;
     std::vector<QPointer<Formular>> abgeraeumt; // unloaded, deletion still pending
     std::unique_ptr<Eingabewaechter> waechter;
+    std::unique_ptr<Abloesung> abloesung; // after the guard, which it tells
 };
 
 } // namespace tessaron

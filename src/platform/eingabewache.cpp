@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QStyleHints>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace tessaron {
@@ -148,6 +149,12 @@ void Eingabewaechter::wechsel() {
         if (lage.unten || (taste != 0 && taste == zuletztLosgelassen)) lage.veraltet = true;
 }
 
+void Eingabewaechter::weicht(const QWidget& schirm, bool an) {
+    std::erase_if(weichende,
+                  [&schirm](const QPointer<const QWidget>& w) { return !w || w == &schirm; });
+    if (an) weichende.push_back(&schirm);
+}
+
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
@@ -175,7 +182,10 @@ bool Eingabewaechter::verwirft(QWidget* ziel, QEvent* e) {
     } else if (e->type() != QEvent::MouseMove) {
         zuletztLosgelassen = 0;
     }
-    if (angehalten) return true;
+    if (angehalten || std::ranges::any_of(weichende, [ziel](const QPointer<const QWidget>& w) {
+            return w == ziel->window();
+        }))
+        return true;
     // A reader reaches every control, also one its screen does not show.
     const bool gezeigt =
         e->type() == Zugangseingabe::art() ? ziel->isVisible() : ziel->window()->isVisible();

@@ -47,7 +47,7 @@ void fab::Command1_Click() {
     for (int i = 0; i < spielerplaetze; ++i)
         if (option1[static_cast<std::size_t>(i)]->isChecked())
             m.spieleranzahl = static_cast<Integer>(i + 1);
-    bildschirme.holen(Schirm::faa).hide();
+    bildschirme.verbergen(Schirm::faa);
     bildschirme.wechseln(*this, Schirm::fac);
 }
 

@@ -518,7 +518,7 @@ TEST_F(Tastatur, SpielervorbereitungMitWaehlernUndKnoepfen) {
     abwarten([&k] { return !k.erzeugtGerade(); });
     taste(k, "Command1", Qt::Key_Space);
     EXPECT_TRUE(sichtbar<fac>());
-    EXPECT_FALSE(k.isVisible());
+    EXPECT_TRUE(verschwunden(k));
 }
 
 TEST_F(Tastatur, EinheitenMitPfeilenUndEnter) {
@@ -536,14 +536,14 @@ TEST_F(Tastatur, KarteKnoepfeMitEnter) {
     haupt& h = aktiv(b->zeigen<haupt>());
     taste(h, "Command3", Qt::Key_Return);
     EXPECT_TRUE(sichtbar<fah>());
-    EXPECT_FALSE(h.isVisible());
+    EXPECT_TRUE(verschwunden(h));
 }
 
 TEST_F(Tastatur, DiplomatieKnoepfeMitEnter) {
     faf& d = aktiv(b->zeigen<faf>());
     taste(d, "Command2", Qt::Key_Return);
     EXPECT_TRUE(sichtbar<fag>());
-    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(verschwunden(d));
 }
 
 // The trade screen's accelerators, each on a fresh game: Alt and the letter lead away.
@@ -564,7 +564,7 @@ TEST_P(HandelKuerzel, FuehrtZumSchirm) {
     fag& h = aktiv(b->zeigen<fag>());
     QTest::keyClick(&h, fall.taste, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000));
-    EXPECT_FALSE(h.isVisible());
+    EXPECT_TRUE(verschwunden(h));
 }
 
 INSTANTIATE_TEST_SUITE_P(

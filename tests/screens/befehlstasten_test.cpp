@@ -57,6 +57,7 @@ TEST_P(Befehlstasten, AltUndBuchstabeWieDerKnopf) {
     if (f.ziel) {
         // the key presses its button visibly, so the click comes a moment later
         EXPECT_TRUE(QTest::qWaitFor([&] { return gezeigt(*f.ziel); }, 2000));
+        wechselAbwarten();
         EXPECT_EQ(von.isVisible(), f.vonBleibt);
         EXPECT_EQ(m.aktspieler, *f.ziel == Schirm::fzz ? 2 : 1); // past the last after research
     } else {

@@ -49,7 +49,7 @@ TEST_F(Spezifikation, UeberschriftUndKnopfFuerVierSpieler) {
             EXPECT_EQ(s->VScroll2->value(), 1);
         }
     }
-    EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(verschwunden(*s));
     EXPECT_TRUE(sichtbar<fae>());
 }
 

@@ -55,7 +55,7 @@ struct Kartenschirm : Spielumgebung {
 
 TEST_F(Kartenschirm, StatistiktextNachDerErzeugung) {
     EXPECT_TRUE(k->isVisible());
-    EXPECT_FALSE(schirm<fac>().isVisible());
+    EXPECT_TRUE(verschwunden(schirm<fac>()));
     EXPECT_EQ(rueckgaben, 240); // twice per country: the map was seen growing
     int land = 0;
     for (int x = 1; x <= kartenbreite; ++x)
@@ -83,7 +83,7 @@ TEST_F(Kartenschirm, NurEineNeueKarteProSpiel) {
     const auto neu = m.karte;
     QTest::mouseClick(k->Command1, Qt::LeftButton); // Okay and back again
     EXPECT_TRUE(schirm<fac>().isVisible());
-    EXPECT_FALSE(k->isVisible());
+    EXPECT_TRUE(verschwunden(*k));
     schirm<fac>().Command2_Click();
     zufall.festeSaat(7);
     QTest::mouseClick(k->Command2, Qt::LeftButton);

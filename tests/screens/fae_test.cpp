@@ -78,7 +78,7 @@ TEST_F(Einkauf, GenauDieKasseWirdAngenommenUndGebucht) {
     EXPECT_EQ(zaehler(1, 1)->value(), 0);
     QTest::mouseClick(e->Command1, Qt::LeftButton);
     EXPECT_EQ(m.staatskasse(1), 0);
-    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(verschwunden(*e));
     ASSERT_TRUE(sichtbar<haupt>());
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_EQ(schirm<haupt>().Label1->text(), "Regent1, im Gebiet von Staat1 im Zug  0");

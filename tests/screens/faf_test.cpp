@@ -316,14 +316,14 @@ TEST_F(Diplomatieschirm, Navigation) {
         f->anzeigen();
         QTest::mouseClick(f->*fall.knopf, Qt::LeftButton);
         EXPECT_TRUE(fall.ziel(*this));
-        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(verschwunden(*f));
     }
 }
 
 TEST_F(Diplomatieschirm, ZugBeenden) {
     QTest::mouseClick(f->Command8, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<fzz>());
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(verschwunden(*f));
     EXPECT_EQ(m.aktspieler, 2);
 }
 

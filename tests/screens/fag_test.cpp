@@ -61,7 +61,7 @@ TEST_F(Handelsschirm, ListeEinmalGebaut) {
     EXPECT_FALSE(liste.contains("Einmilien"));
     m.laendernamen(2) = "Neuland";
     QTest::mouseClick(f->Command1, Qt::LeftButton);
-    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(verschwunden(*f));
     zeigen();
     EXPECT_EQ(zeilen(), liste);
     // selecting a row does nothing
@@ -108,7 +108,7 @@ TEST_F(Handelsschirm, KnoepfeUndTastenkuerzel) {
             // an accelerator presses its button visibly, so the click comes a moment later
             EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000))
                 << mitTaste << " " << fall.taste;
-            EXPECT_FALSE(f->isVisible()) << mitTaste << " " << fall.taste;
+            EXPECT_TRUE(verschwunden(*f)) << mitTaste << " " << fall.taste;
             EXPECT_EQ(m.aktspieler, fall.aktspieler);
         }
 }

@@ -51,7 +51,7 @@ TEST_P(Fenster, SchliessenLaesstNieOhneFensterZurueck) {
     schliessenLassen(f);
     if (GetParam().zurKarte) {
         EXPECT_EQ(beendet, 0);
-        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(verschwunden(f));
         EXPECT_TRUE(sichtbar<haupt>());
     } else {
         EXPECT_EQ(beendet, 1);

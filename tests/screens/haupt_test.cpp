@@ -226,7 +226,7 @@ TEST_F(Strategiekarte, Befehlsleiste) {
 
     QTest::mouseClick(h.Command1, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<faf>());
-    EXPECT_FALSE(h.isVisible());
+    EXPECT_TRUE(verschwunden(h));
     QTest::mouseClick(h.Command2, Qt::LeftButton); // late click on the hidden map
     EXPECT_FALSE(b->vorhanden<fag>());
     b->zeigen<haupt>();
@@ -235,7 +235,7 @@ TEST_F(Strategiekarte, Befehlsleiste) {
     b->zeigen<haupt>();
     QTest::mouseClick(h.Command3, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<fah>());
-    EXPECT_FALSE(h.isVisible());
+    EXPECT_TRUE(verschwunden(h));
     EXPECT_EQ(m.aktspieler, 1);
 
     EXPECT_EQ(beendet, 0);

@@ -201,4 +201,26 @@ TEST_F(Kartenleser, JederSchrittUndJedeWahlWirdGesagt) {
     EXPECT_EQ(karte->focusChild(), nullptr) << "without the focus no cell is focused";
 }
 
+// A new map made from "Neue Karte!" changes what the marked cell says, but the focus stays on
+// the button: a screen reader hears no cell of a map the player has left.
+TEST_F(Kartenleser, NeueKarteSagtKeineZelleWennDerKnopfDenFokusHat) {
+    aufDieKarte();
+    hin(landzelle(7));
+    // A size the new map will not have, told for the marked cell, so its text must change.
+    m.landgroesse(7) = static_cast<Integer>(m.landgroesse(7) + 1000);
+    QTest::keyClick(k->flaeche, Qt::Key_Right);
+    QTest::keyClick(k->flaeche, Qt::Key_Left);
+    const QString vorher = beschreibung();
+    for (int i = 0; i < 6 && QApplication::focusWidget() != k->Command2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), k->Command2);
+    gehoert.clear();
+    QTest::keyClick(k->Command2, Qt::Key_Space);
+    ASSERT_TRUE(k->erzeugtGerade());
+    abwarten([this] { return !k->erzeugtGerade(); });
+    ASSERT_NE(beschreibung(), vorher);
+    for (const Zugangsmeldung& g : gehoert)
+        EXPECT_NE(g.rolle, QAccessible::ListItem) << g.name.toStdString();
+}
+
 } // namespace

@@ -196,7 +196,7 @@ TEST_F(Langspiel, TausendZuegeMitForschung) {
         if (frei || zug % 7 == 0) {
             fah& w = frei ? schirm<fah>() : wissenschaft();
             QTest::mouseClick(w.Command8, Qt::LeftButton);
-            EXPECT_FALSE(w.isVisible());
+            EXPECT_TRUE(verschwunden(w));
         } else {
             zugVonDerKarte();
         }

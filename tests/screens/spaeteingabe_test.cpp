@@ -122,7 +122,7 @@ TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenEinkauf) {
             EXPECT_LE(m.aktspieler, m.spieleranzahl);
         }
         ASSERT_TRUE(sichtbar<haupt>());
-        ASSERT_FALSE(e.isVisible());
+        ASSERT_TRUE(verschwunden(e));
         const Long kasse = m.staatskasse(1);
         for (int i = 0; i < 3; ++i) QTest::mouseClick(e.Command1, Qt::LeftButton);
         EXPECT_EQ(m.staatskasse(1), kasse);
@@ -142,7 +142,7 @@ TEST_F(SpaeteEingabe, ZweiterKlickNachDemLetztenSpielerUeberschreibtNichts) {
     m.spielerstaat(1) = 17;
     QTest::mouseClick(s.Command1, Qt::LeftButton);
     ASSERT_TRUE(sichtbar<fae>());
-    ASSERT_FALSE(s.isVisible());
+    ASSERT_TRUE(verschwunden(s));
     const Module1 vorher = m;
     s.spielername->setText("Spaet");
     s.spielerland->setText("Spaetland");
@@ -353,6 +353,8 @@ TEST_P(Tastenuebergabe, NaechsterMeldetDemZweitenNichts) {
 TEST_P(Tastenuebergabe, ZugendeNurEinmal) {
     welt();
     haupt& h = b->zeigen<haupt>();
+    // The map stands on the desktop, as it does whenever a player reaches its button.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&h));
     QTest::mouseClick(h.Command8, Qt::LeftButton);
     ASSERT_TRUE(sichtbar<fzz>());
     QPointer<fzz> z = &schirm<fzz>();
@@ -476,7 +478,7 @@ TEST_F(SpaeteEingabe, DruckAufVerborgenemSchirmTutNichts) {
     b->zeigen<faf>();
     QTest::mouseClick(schirm<faf>().Command8, Qt::LeftButton);
     ASSERT_TRUE(sichtbar<fzz>());
-    ASSERT_FALSE(schirm<faf>().isVisible());
+    ASSERT_TRUE(verschwunden(schirm<faf>()));
     const int spieler = m.aktspieler;
     handlungen(schirm<faf>().Command2)->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(schirm<faf>().Command2->isDown());
@@ -534,7 +536,7 @@ TEST_F(SpaeteEingabe, KartenklickNachOkayWaehltKeinLand) {
             if (m.karte(x, y) != 0) punkt = fixtur::zellenmitte(kartenbildmass, {x, y});
     ASSERT_FALSE(punkt.isNull());
     QTest::mouseClick(k.Command1, Qt::LeftButton);
-    ASSERT_FALSE(k.isVisible());
+    ASSERT_TRUE(verschwunden(k));
     QTest::mouseClick(k.flaeche, Qt::LeftButton, {}, punkt);
     EXPECT_EQ(m.spielerstaat(1), 0);
     // The same click on the map in view does pick, so the one above really was dropped.

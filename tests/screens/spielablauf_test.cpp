@@ -73,7 +73,7 @@ void Spielablauf::einrichten() {
 
     haupt& h = schirm<haupt>();
     ASSERT_TRUE(h.isVisible());
-    EXPECT_FALSE(e.isVisible());
+    EXPECT_TRUE(verschwunden(e));
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
 }
@@ -86,7 +86,7 @@ TEST_F(Spielablauf, VomTitelBisZurStrategiekarte) {
     ASSERT_FALSE(HasFatalFailure());
     haupt& h = schirm<haupt>();
     ASSERT_TRUE(h.isVisible());
-    EXPECT_FALSE(schirm<fae>().isVisible());
+    EXPECT_TRUE(verschwunden(schirm<fae>()));
     EXPECT_EQ(m.aktspieler, 1);
     EXPECT_TRUE(h.Label1->text().startsWith("Mustermann"));
     EXPECT_TRUE(QFileInfo::exists("map.jpg"));

@@ -35,7 +35,7 @@ TEST_F(Start, JedeTasteFuehrtZurSpielerzahl) {
         SetUp();
         faa& t = b->zeigen<faa>();
         QTest::keyClick(&t, static_cast<Qt::Key>(taste));
-        EXPECT_FALSE(t.isVisible()) << taste;
+        EXPECT_TRUE(verschwunden(t)) << taste;
         EXPECT_TRUE(sichtbar<fab>()) << taste;
     }
 }
@@ -46,7 +46,7 @@ TEST_F(Start, RechterBildknopfTutNichts) {
     EXPECT_TRUE(t.isVisible());
     EXPECT_FALSE(b->vorhanden<fab>());
     QTest::mouseClick(t.Command2, Qt::LeftButton);
-    EXPECT_FALSE(t.isVisible());
+    EXPECT_TRUE(verschwunden(t));
     EXPECT_TRUE(sichtbar<fab>());
 }
 
@@ -58,7 +58,7 @@ TEST_F(Start, JedeOptionSpeichertIhreZahl) {
         QTest::mouseClick(f.option1[static_cast<std::size_t>(i)], Qt::LeftButton);
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         EXPECT_EQ(m.spieleranzahl, i + 1);
-        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(verschwunden(f));
         EXPECT_TRUE(sichtbar<fac>());
     }
 }

@@ -113,7 +113,7 @@ TEST_F(Titelbild, TasteDruecktDenLinkenKnopfSichtbar) {
         EXPECT_EQ(std::count(protokoll.gedrueckt.begin(), protokoll.gedrueckt.end(), false), 0)
             << taste;
         EXPECT_FALSE(t.Command2->isDown()) << taste;
-        EXPECT_FALSE(t.isVisible()) << taste;
+        EXPECT_TRUE(verschwunden(t)) << taste;
         EXPECT_TRUE(sichtbar<fab>()) << taste;
     }
 }

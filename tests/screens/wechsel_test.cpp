@@ -11,6 +11,7 @@
 #include "setup/fab.h"
 #include "setup/fae.h"
 
+#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 #include <string>
@@ -23,6 +24,7 @@ namespace {
 // Watches every screen that hides: which screens stand on the desktop at that moment, and on
 // a real window system what the desktop shows where they stand.
 struct Wechselwache : QObject {
+    Bildschirme* b = nullptr;
     std::vector<std::string> wechsel; // "alt>neu" for each screen that hid
     std::vector<std::string> fehler;
     // Set by the runner that made the desktop this colour; unset on the offscreen platform.
@@ -34,19 +36,17 @@ struct Wechselwache : QObject {
         return false;
     }
 
+    // The screens that go with this one, in the same switch, are not asked.
     void pruefen(const Formular& alt) {
         std::string neue;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w == &alt || !qobject_cast<Formular*>(w) || !w->isVisible()) continue;
+            if (b && b->weicht(*w)) continue;
             neue += w->windowTitle().toStdString() + " ";
             if (!w->windowHandle() || !w->windowHandle()->isExposed())
                 fehler.push_back(alt.windowTitle().toStdString() + " > " +
                                  w->windowTitle().toStdString() + ": noch nicht aufgedeckt");
-            // A maximised screen is sized by the window manager after its first exposure,
-            // and its paint at that size can come after the last screen hid: that gap is not
-            // closed yet, so only the fixed-size screens are held to it.
-            if (!(w->windowState() & Qt::WindowMaximized))
-                desktopPruefen(alt.frameGeometry() & w->frameGeometry(), alt, *w);
+            desktopPruefen(alt.frameGeometry() & w->frameGeometry(), alt, *w);
         }
         wechsel.push_back(alt.windowTitle().toStdString() + " > " + neue);
         if (neue.empty()) fehler.push_back(alt.windowTitle().toStdString() + ": kein Schirm");
@@ -79,6 +79,7 @@ struct Wechsel : Spielzuege {
         b->holen<fad>().takt = 0;
         // However slow the machine, the switch waits for the next screen, never the test.
         b->laengsteAufdeckung = std::chrono::minutes(1);
+        wache.b = b.get();
         qApp->installEventFilter(&wache);
     }
     void TearDown() override {
@@ -124,6 +125,28 @@ TEST_F(Wechsel, DerNaechsteSchirmStehtBevorDerLetzteGeht) {
     for (const std::string& w : wache.wechsel) alle += w + "\n";
     EXPECT_EQ(wache.wechsel.size(), 22u) << alle;
     for (const std::string& f : wache.fehler) ADD_FAILURE() << f;
+}
+
+// The switch waits in no loop of its own: the click returns at once with the next screen shown
+// and the last one still standing until the next one is on the desktop. Meanwhile the last
+// one takes no input.
+TEST_F(Wechsel, WartetInKeinerSchleifeUndDerAlteNimmtNichtsMehr) {
+    faa& titel = b->zeigen<faa>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&titel));
+    QTest::keyClick(&titel, Qt::Key_Space);
+    fab& zahl = schirm<fab>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&zahl));
+    wechselAbwarten();
+    QTest::mouseClick(zahl.Command1, Qt::LeftButton);
+    const int anzahl = m.spieleranzahl;
+    EXPECT_TRUE(b->wechselt());
+    EXPECT_TRUE(zahl.isVisible());
+    EXPECT_TRUE(schirm<fac>().isVisible());
+    QTest::mouseClick(zahl.option1[3], Qt::LeftButton);
+    QTest::mouseClick(zahl.Command1, Qt::LeftButton);
+    EXPECT_EQ(m.spieleranzahl, anzahl);
+    EXPECT_TRUE(verschwunden(zahl));
+    EXPECT_EQ(m.spieleranzahl, anzahl);
 }
 
 } // namespace

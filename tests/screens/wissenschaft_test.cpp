@@ -64,6 +64,7 @@ struct Wissenschaft : Spielumgebung {
     void weiter() {
         QPointer<fzz> d = &dialog();
         QTest::mouseClick(d->Command1, Qt::LeftButton);
+        wechselAbwarten(); // the dialog goes once the map stands again
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(d.isNull());
     }
@@ -133,14 +134,14 @@ TEST_F(Wissenschaft, KnoepfeWechselnDenSchirm) {
     EXPECT_TRUE(w->isVisible());
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<faf>());
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(verschwunden(*w));
     b->zeigen<fah>();
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<fag>());
     b->zeigen<fah>();
     QTest::mouseClick(w->Command12, Qt::LeftButton);
     EXPECT_TRUE(sichtbar<haupt>());
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(verschwunden(*w));
     EXPECT_EQ(w->List1->count(), 4); // shown again, not loaded again
 }
 
@@ -148,7 +149,7 @@ TEST_F(Wissenschaft, ZugEndeVomWissenschaftsschirm) {
     doppelklick("Kavallerie");
     QTest::mouseClick(w->Command8, Qt::LeftButton);
     ASSERT_TRUE(sichtbar<fzz>());
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(verschwunden(*w));
     EXPECT_EQ(m.aktspieler, 3);
     EXPECT_EQ(dialog().windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -193,6 +194,7 @@ TEST_F(Wissenschaft, SchliessfeldBeendetDenZugWieDerKnopf) {
     QTest::mouseClick(w->Command8, Qt::LeftButton);
     QPointer<fzz> d = &dialog();
     EXPECT_TRUE(d->close());
+    wechselAbwarten();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
     EXPECT_EQ(m.zugnummer, 1);

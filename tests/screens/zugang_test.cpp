@@ -594,7 +594,7 @@ TEST_F(Schirmzugang, TitelSagtWasZuTunIst) {
     EXPECT_EQ(z->text(QAccessible::Description),
               QString::fromUtf8("Drücken Sie eine beliebige Taste, um das Spiel zu beginnen."));
     QTest::keyClick(&titel, Qt::Key_F5);
-    EXPECT_FALSE(titel.isVisible());
+    EXPECT_TRUE(verschwunden(titel));
     EXPECT_TRUE(b->holen(Schirm::fab).isVisible());
 }
 

@@ -1,0 +1,110 @@
+#include "platform/abloesung.h"
+
+#include "platform/eingabewache.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace tessaron {
+
+namespace {
+
+bool enthaelt(const std::vector<QPointer<QWidget>>& schirme, const QWidget* schirm) {
+    return std::ranges::any_of(schirme,
+                               [schirm](const QPointer<QWidget>& w) { return w == schirm; });
+}
+
+} // namespace
+
+bool endgueltigAufgedeckt(const QWindow& fenster) {
+    if (!fenster.isExposed()) return false;
+    // The window manager sizes a maximised window in its own time, and it may be exposed
+    // first at the size it asked for.
+    if (!(fenster.windowStates() & Qt::WindowMaximized) || !fenster.screen()) return true;
+    return fenster.frameGeometry().size() == fenster.screen()->availableGeometry().size();
+}
+
+Abloesung::Abloesung(Eingabewaechter& wache) : wache(wache) {
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, this, [this] {
+        zielLoesen();
+        abschliessen();
+    });
+}
+
+Abloesung::~Abloesung() {
+    zielLoesen();
+    for (const QPointer<QWidget>& w : weichende) weichenLassen(w, false);
+}
+
+void Abloesung::beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds laengstens) {
+    bleiben(nach);
+    if (!enthaelt(weichende, &von)) {
+        weichende.emplace_back(&von);
+        weichenLassen(&von, true);
+    }
+    zielLoesen();
+    QWindow* fenster = nach.windowHandle();
+    if (!fenster || endgueltigAufgedeckt(*fenster)) {
+        abschliessen();
+        return;
+    }
+    zielfenster = fenster;
+    fenster->installEventFilter(this);
+    frist.start(laengstens);
+}
+
+void Abloesung::bleiben(QWidget& schirm) {
+    std::erase_if(weichende, [&schirm, this](const QPointer<QWidget>& w) {
+        if (w != &schirm) return w.isNull();
+        weichenLassen(w, false);
+        return true;
+    });
+}
+
+bool Abloesung::weicht(const QWidget& schirm) const {
+    return enthaelt(weichende, &schirm);
+}
+
+bool Abloesung::entlassen(QWidget& schirm) {
+    if (!enthaelt(weichende, &schirm)) return false;
+    entlassene.emplace_back(&schirm);
+    return true;
+}
+
+// The window paints in the exposure that reached it, after this filter: the old screens go
+// once that is done.
+bool Abloesung::eventFilter(QObject* o, QEvent* e) {
+    if (o == zielfenster && e->type() == QEvent::Expose && endgueltigAufgedeckt(*zielfenster)) {
+        zielLoesen();
+        QTimer::singleShot(0, this, [this] {
+            if (!zielfenster) abschliessen(); // else a later switch waits for its own screen
+        });
+    }
+    return false;
+}
+
+void Abloesung::abschliessen() {
+    // Still told as going while they hide, so each sees the others going too.
+    const std::vector<QPointer<QWidget>> gehende = weichende;
+    for (const QPointer<QWidget>& w : gehende)
+        if (w) w->hide();
+    for (const QPointer<QWidget>& w : std::exchange(weichende, {})) weichenLassen(w, false);
+    for (const QPointer<QWidget>& w : std::exchange(entlassene, {}))
+        if (w) w->deleteLater();
+}
+
+void Abloesung::zielLoesen() {
+    if (zielfenster) zielfenster->removeEventFilter(this);
+    zielfenster = nullptr;
+    frist.stop();
+}
+
+void Abloesung::weichenLassen(QWidget* schirm, bool an) {
+    if (schirm) wache.weicht(*schirm, an);
+}
+
+} // namespace tessaron

@@ -1,0 +1,55 @@
+#pragma once
+// The hand-over of the desktop from one screen to the next: the screens a switch leaves stay
+// until the screen it leads to stands painted at its final size, so the desktop never shows
+// between them. No loop of its own waits for that: the window's exposure, or at the latest a
+// timer, ends it, and until then the guard drops input to the screens that go.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <vector>
+
+class QWidget;
+class QWindow;
+
+namespace tessaron {
+
+class Eingabewaechter;
+
+class Abloesung : public QObject {
+  public:
+    explicit Abloesung(Eingabewaechter& wache);
+    ~Abloesung() override;
+    // `nach` is shown; `von` hides once `nach` stands on the desktop, or after `laengstens`.
+    // A switch begun before the last one ended takes over the screens that one leaves.
+    void beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds laengstens);
+    // A screen shown again stays, though a switch left it.
+    void bleiben(QWidget& schirm);
+    // A screen unloaded while it still waits to hide goes once it has hidden; false where it
+    // waits for nothing.
+    bool entlassen(QWidget& schirm);
+    // Whether the screen waits to hide once the next one stands.
+    bool weicht(const QWidget& schirm) const;
+    // Whether a screen still waits to hide.
+    bool laeuft() const { return !weichende.empty(); }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void abschliessen();
+    void zielLoesen();
+    void weichenLassen(QWidget* schirm, bool an);
+    Eingabewaechter& wache;
+    QPointer<QWindow> zielfenster;
+    std::vector<QPointer<QWidget>> weichende;
+    std::vector<QPointer<QWidget>> entlassene; // deleted once hidden
+    QTimer frist;
+};
+
+// Whether the window stands on the desktop as it will stay: exposed and, where it is
+// maximised, at the size the window manager gives it.
+bool endgueltigAufgedeckt(const QWindow& fenster);
+
+} // namespace tessaron
