@@ -21,7 +21,7 @@ template <class T> constexpr Schirmeintrag eintrag(const char* name) {
             [](Bildschirme& b) -> std::unique_ptr<Formular> { return std::make_unique<T>(b); }};
 }
 
-constexpr Schirmeintrag liste[] = {
+constexpr Schirmeintrag alleSchirme[] = {
     eintrag<faa>("faa"), eintrag<fab>("fab"),     eintrag<fac>("fac"), eintrag<fad>("fad"),
     eintrag<fae>("fae"), eintrag<haupt>("haupt"), eintrag<faf>("faf"), eintrag<fag>("fag"),
     eintrag<fah>("fah"), eintrag<fzz>("fzz"),
@@ -30,7 +30,7 @@ constexpr Schirmeintrag liste[] = {
 } // namespace
 
 std::span<const Schirmeintrag> schirmliste() {
-    return liste;
+    return alleSchirme;
 }
 
 } // namespace tessaron
