@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace tessaron {
@@ -85,11 +86,16 @@ class Liste : public QListWidget {
 
   protected:
     // A screen reader hears the row the keyboard stands on as the list takes the focus, not
-    // only the list's name; a list of one row stands on that row.
+    // only the list's name; a list of one row stands on that row. The toolkit tells the list's
+    // own focus after this handler, and a reader reads the focus told last, so the row is told
+    // once the event loop comes back.
     void focusInEvent(QFocusEvent* e) override {
         QListWidget::focusInEvent(e);
         if (!currentItem() && count() == 1) setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        if (currentRow() < 0) return;
+        QTimer::singleShot(0, this, &Liste::zeileMelden);
+    }
+    void zeileMelden() {
+        if (!hasFocus() || currentRow() < 0) return;
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(this);
         QAccessibleTableInterface* tabelle = liste ? liste->tableInterface() : nullptr;
         QAccessibleInterface* zeile = tabelle ? tabelle->cellAt(currentRow(), 0) : nullptr;

@@ -14,12 +14,12 @@ namespace {
 
 using Schnappschuss = std::vector<Integer>;
 
-Schnappschuss schnappschuss(const Module1& m) {
-    Schnappschuss s;
-    s.reserve(kartenbreite * kartenhoehe);
+// Into a buffer made once per map: the watch runs some two hundred times a map, and the many-
+// seeds check would otherwise spend most of its time allocating.
+void schnappschuss(const Module1& m, Schnappschuss& s) {
+    std::size_t i = 0;
     for (int y = 1; y <= kartenhoehe; ++y)
-        for (int x = 1; x <= kartenbreite; ++x) s.push_back(m.karte(x, y));
-    return s;
+        for (int x = 1; x <= kartenbreite; ++x) s[i++] = m.karte(x, y);
 }
 
 Zelle zelleAus(std::size_t i) {
@@ -46,12 +46,13 @@ std::unique_ptr<Generierung> generieren(std::uint64_t saat, Binnenwasser art, bo
     Kartengenerator generator(*g->m, g->zufall, g->bild);
     generator.binnenwasser = art;
     Schnappschuss vorher(kartenbreite * kartenhoehe, 0);
+    Schnappschuss jetzt(vorher.size());
     generator.fortschritt = [&] {
         const int p = g->meldungen / 2 + 1;
         const bool nachWanderung = g->meldungen % 2 == 0;
         ++g->meldungen;
         if (!beobachten) return;
-        const Schnappschuss jetzt = schnappschuss(*g->m);
+        schnappschuss(*g->m, jetzt);
         for (std::size_t i = 0; i < jetzt.size(); ++i) {
             if (jetzt[i] == vorher[i]) continue;
             const Zelle z = zelleAus(i);
@@ -72,7 +73,7 @@ std::unique_ptr<Generierung> generieren(std::uint64_t saat, Binnenwasser art, bo
             if (!nachbarland) g->fehler.push_back("aufgenommen ohne Nachbarland");
             ++g->aufgenommen[static_cast<std::size_t>(jetzt[i])];
         }
-        vorher = jetzt;
+        vorher.swap(jetzt);
     };
     g->statistik = generator.erzeugen();
     return g;

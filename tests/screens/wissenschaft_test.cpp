@@ -357,9 +357,10 @@ INSTANTIATE_TEST_SUITE_P(Wahl, Fortschritt,
                          });
 
 // Each list says the row the keyboard stands on as it takes the focus, and a list of one row
-// stands on it.
+// stands on it. The toolkit tells the list's own focus as `setFocus` returns, and a screen
+// reader reads the focus told last: so the row is told only after that, never inside.
 TEST_F(Wissenschaft, ListeSagtIhreZeileBeimFokus) {
-    // What a screen reader is told of the focus: the list, and the row in it.
+    // What a screen reader is told of the focus: the row in the list.
     std::vector<QString> gehoert;
     b->zugangszeuge = [&gehoert](QAccessibleEvent& e) {
         if (e.type() == QAccessible::Focus && e.child() >= 0)
@@ -378,10 +379,13 @@ TEST_F(Wissenschaft, ListeSagtIhreZeileBeimFokus) {
         {w->List2, wartezeile(m, 38, 1)},      // clicked before
     };
     for (const auto& f : faelle) {
-        gehoert.clear();
         w->Command1->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        gehoert.clear();
         f.liste->setFocus(Qt::TabFocusReason);
-        ASSERT_FALSE(gehoert.empty()) << f.liste->objectName().toStdString();
+        EXPECT_TRUE(gehoert.empty()) << f.liste->objectName().toStdString();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(gehoert.size(), 1u) << f.liste->objectName().toStdString();
         EXPECT_EQ(gehoert.back(), f.zeile) << f.liste->objectName().toStdString();
     }
     EXPECT_EQ(w->List4->currentRow(), 0);
