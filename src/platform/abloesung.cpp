@@ -1,7 +1,5 @@
 #include "platform/abloesung.h"
 
-#include "platform/eingabewache.h"
-
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -27,7 +25,7 @@ bool endgueltigAufgedeckt(const QWindow& fenster) {
     return fenster.frameGeometry().size() == fenster.screen()->availableGeometry().size();
 }
 
-Abloesung::Abloesung(Eingabewaechter& wache) : wache(wache) {
+Abloesung::Abloesung() {
     frist.setSingleShot(true);
     connect(&frist, &QTimer::timeout, this, [this] {
         zielLoesen();
@@ -35,17 +33,9 @@ Abloesung::Abloesung(Eingabewaechter& wache) : wache(wache) {
     });
 }
 
-Abloesung::~Abloesung() {
-    zielLoesen();
-    for (const QPointer<QWidget>& w : weichende) weichenLassen(w, false);
-}
-
 void Abloesung::beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds laengstens) {
     bleiben(nach);
-    if (!enthaelt(weichende, &von)) {
-        weichende.emplace_back(&von);
-        weichenLassen(&von, true);
-    }
+    if (!enthaelt(weichende, &von)) weichende.emplace_back(&von);
     zielLoesen();
     QWindow* fenster = nach.windowHandle();
     if (!fenster || endgueltigAufgedeckt(*fenster)) {
@@ -58,11 +48,8 @@ void Abloesung::beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds 
 }
 
 void Abloesung::bleiben(QWidget& schirm) {
-    std::erase_if(weichende, [&schirm, this](const QPointer<QWidget>& w) {
-        if (w != &schirm) return w.isNull();
-        weichenLassen(w, false);
-        return true;
-    });
+    std::erase_if(weichende,
+                  [&schirm](const QPointer<QWidget>& w) { return w.isNull() || w == &schirm; });
 }
 
 bool Abloesung::weicht(const QWidget& schirm) const {
@@ -88,11 +75,11 @@ bool Abloesung::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Abloesung::abschliessen() {
-    // Still told as going while they hide, so each sees the others going too.
+    // Still counted as going while they hide, so each sees the others going too.
     const std::vector<QPointer<QWidget>> gehende = weichende;
     for (const QPointer<QWidget>& w : gehende)
         if (w) w->hide();
-    for (const QPointer<QWidget>& w : std::exchange(weichende, {})) weichenLassen(w, false);
+    weichende.clear();
     for (const QPointer<QWidget>& w : std::exchange(entlassene, {}))
         if (w) w->deleteLater();
 }
@@ -101,10 +88,6 @@ void Abloesung::zielLoesen() {
     if (zielfenster) zielfenster->removeEventFilter(this);
     zielfenster = nullptr;
     frist.stop();
-}
-
-void Abloesung::weichenLassen(QWidget* schirm, bool an) {
-    if (schirm) wache.weicht(*schirm, an);
 }
 
 } // namespace tessaron

@@ -2,7 +2,8 @@
 // The hand-over of the desktop from one screen to the next: the screens a switch leaves stay
 // until the screen it leads to stands painted at its final size, so the desktop never shows
 // between them. No loop of its own waits for that: the window's exposure, or at the latest a
-// timer, ends it, and until then the guard drops input to the screens that go.
+// timer, ends it; until then the input guard asks `weicht` and drops input to the screens that
+// go.
 
 #include <QObject>
 #include <QPointer>
@@ -15,12 +16,9 @@ class QWindow;
 
 namespace tessaron {
 
-class Eingabewaechter;
-
 class Abloesung : public QObject {
   public:
-    explicit Abloesung(Eingabewaechter& wache);
-    ~Abloesung() override;
+    Abloesung();
     // `nach` is shown; `von` hides once `nach` stands on the desktop, or after `laengstens`.
     // A switch begun before the last one ended takes over the screens that one leaves.
     void beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds laengstens);
@@ -40,8 +38,6 @@ class Abloesung : public QObject {
   private:
     void abschliessen();
     void zielLoesen();
-    void weichenLassen(QWidget* schirm, bool an);
-    Eingabewaechter& wache;
     QPointer<QWindow> zielfenster;
     std::vector<QPointer<QWidget>> weichende;
     std::vector<QPointer<QWidget>> entlassene; // deleted once hidden

@@ -89,8 +89,8 @@ Bildschirme::Bildschirme(Module1& m, Zufall& z, Weltvorrat& vorrat,
                          std::span<const Schirmeintrag> schirme)
     : m(m), zufall(z), weltvorrat(vorrat), meldung(standardmeldung()),
       beenden([] { QCoreApplication::exit(0); }), schirme(schirme),
-      waechter(std::make_unique<Eingabewaechter>()),
-      abloesung(std::make_unique<Abloesung>(*waechter)) {
+      waechter(std::make_unique<Eingabewaechter>()), abloesung(std::make_unique<Abloesung>()) {
+    waechter->weicht = [this](const QWidget& schirm) { return abloesung->weicht(schirm); };
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(waechter.get());
 }

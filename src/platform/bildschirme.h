@@ -161,7 +161,7 @@ class Bildschirme {
     std::map<Schirm, std::unique_ptr<Formular>> formulare;
     std::vector<QPointer<Formular>> abgeraeumt; // unloaded, deletion still pending
     std::unique_ptr<Eingabewaechter> waechter;
-    std::unique_ptr<Abloesung> abloesung; // after the guard, which it tells
+    std::unique_ptr<Abloesung> abloesung; // asked by the guard
 };
 
 } // namespace tessaron

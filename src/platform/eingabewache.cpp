@@ -149,12 +149,6 @@ void Eingabewaechter::wechsel() {
         if (lage.unten || (taste != 0 && taste == zuletztLosgelassen)) lage.veraltet = true;
 }
 
-void Eingabewaechter::weicht(const QWidget& schirm, bool an) {
-    std::erase_if(weichende,
-                  [&schirm](const QPointer<const QWidget>& w) { return !w || w == &schirm; });
-    if (an) weichende.push_back(&schirm);
-}
-
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
@@ -182,10 +176,7 @@ bool Eingabewaechter::verwirft(QWidget* ziel, QEvent* e) {
     } else if (e->type() != QEvent::MouseMove) {
         zuletztLosgelassen = 0;
     }
-    if (angehalten || std::ranges::any_of(weichende, [ziel](const QPointer<const QWidget>& w) {
-            return w == ziel->window();
-        }))
-        return true;
+    if (angehalten || (weicht && weicht(*ziel->window()))) return true;
     // A reader reaches every control, also one its screen does not show.
     const bool gezeigt =
         e->type() == Zugangseingabe::art() ? ziel->isVisible() : ziel->window()->isVisible();

@@ -7,11 +7,9 @@
 
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -82,9 +80,9 @@ class Eingabewaechter : public QObject {
     // The screens have switched, or one has passed to the next player: a key held now acts
     // on nothing after it until it is released.
     void wechsel();
-    // A screen that a switch leaves and that still stands until the next one is painted:
-    // input to it is dropped meanwhile.
-    void weicht(const QWidget& schirm, bool an);
+    // Whether a switch leaves the screen and it still stands until the next one is painted:
+    // input to it is dropped meanwhile. Asked of the screens' registry, which knows.
+    std::function<bool(const QWidget& schirm)> weicht;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -99,7 +97,6 @@ class Eingabewaechter : public QObject {
     bool tasteWiederholt(const QKeyEvent& e, Eingabezeit zeit) const;
     bool tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt);
     bool angehalten = false;
-    std::vector<QPointer<const QWidget>> weichende;
     std::map<int, Tastenlage> tasten;
     int zuletztLosgelassen = 0; // the key whose release is the latest key event, else 0
 };

@@ -231,20 +231,12 @@ bool haupt::eventFilter(QObject* o, QEvent* e) {
 
 namespace {
 
-// The direction an arrow key stands for, if it is one.
+// The direction an arrow key stands for, if it is one: the markers' rule, as a view's step.
 std::optional<Richtung> pfeil(int taste) {
-    switch (taste) {
-    case Qt::Key_Left:
-        return Richtung::links;
-    case Qt::Key_Right:
-        return Richtung::rechts;
-    case Qt::Key_Up:
-        return Richtung::hoch;
-    case Qt::Key_Down:
-        return Richtung::runter;
-    default:
-        return std::nullopt;
-    }
+    const std::optional<QPoint> d = pfeilschritt(taste);
+    if (!d) return std::nullopt;
+    if (d->x() != 0) return d->x() < 0 ? Richtung::links : Richtung::rechts;
+    return d->y() < 0 ? Richtung::hoch : Richtung::runter;
 }
 
 // Shift makes a key's step ten times as far.
