@@ -10,7 +10,11 @@
 namespace tessaron {
 
 QString str(std::int64_t n) {
-    return n >= 0 ? QStringLiteral(" ") + QString::number(n) : QString::number(n);
+    // One allocation: the science rows call this for every technology at every turn.
+    std::array<char, 24> puffer{' '};
+    const char* ende = std::to_chars(puffer.data() + 1, puffer.data() + puffer.size(), n).ptr;
+    const char* anfang = n >= 0 ? puffer.data() : puffer.data() + 1;
+    return QString::fromLatin1(anfang, ende - anfang);
 }
 
 QString format(double wert, int nachkommastellen, const QLocale& ort) {

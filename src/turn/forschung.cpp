@@ -12,14 +12,29 @@ namespace {
 using Art = Zeilenaenderung::Art;
 using L = Technikliste;
 
-QString zeilenkopf(const Module1& m, int t, int p) {
-    return m.erfindungsnamen(t) + QString(fuellbreite(m, t, p), QLatin1Char(' ')) +
-           punktetext(m, t, p);
+int fuellbreite(const QString& name, const QString& punkte) {
+    const auto breite = 29 - name.size() - punkte.size();
+    return breite <= 0 ? 1 : static_cast<int>(breite);
+}
+
+// Each row is built in one buffer: the lists' rows are built anew at every turn and choice.
+QString zeilenkopf(const Module1& m, int t, int p, qsizetype dahinter = 0) {
+    const QString& name = m.erfindungsnamen(t);
+    const QString punkte = punktetext(m, t, p);
+    const int fuellung = fuellbreite(name, punkte);
+    QString zeile;
+    zeile.reserve(name.size() + fuellung + punkte.size() + dahinter);
+    zeile.append(name);
+    zeile.resize(zeile.size() + fuellung, QLatin1Char(' '));
+    zeile.append(punkte);
+    return zeile;
 }
 
 QString auswahlzeile(const Module1& m, int t, int p, float prozent) {
-    return zeilenkopf(m, t, p) + QStringLiteral("     ") + str(intfloor(prozent)) +
-           QLatin1Char('%');
+    const QString anteil = str(intfloor(prozent));
+    QString zeile = zeilenkopf(m, t, p, 5 + anteil.size() + 1);
+    zeile.append(QLatin1String("     ")).append(anteil).append(QLatin1Char('%'));
+    return zeile;
 }
 
 bool voraussetzungenErfunden(const Module1& m, int u, int p) {
@@ -81,8 +96,7 @@ QString punktetext(const Module1& m, int t, int p) {
 }
 
 int fuellbreite(const Module1& m, int t, int p) {
-    const auto breite = 29 - m.erfindungsnamen(t).size() - punktetext(m, t, p).size();
-    return breite <= 0 ? 1 : static_cast<int>(breite);
+    return fuellbreite(m.erfindungsnamen(t), punktetext(m, t, p));
 }
 
 QString auswahlzeile(const Module1& m, int t, int p) {

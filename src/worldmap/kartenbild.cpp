@@ -73,15 +73,24 @@ int bildpunkt(const QImage& bild, int px, int py) {
 }
 
 void flutfuellen(QImage& bild, int px, int py, int farbe, int randfarbe) {
+    std::vector<uchar> marken;
+    flutfuellen(bild, px, py, farbe, randfarbe, marken);
+}
+
+void flutfuellen(QImage& bild, int px, int py, int farbe, int randfarbe,
+                 std::vector<uchar>& marken) {
+    if (!imBild(bild, px, py)) return;
     const int b = bild.width();
     const int h = bild.height();
+    const auto zeilenlaenge = static_cast<std::size_t>(bild.bytesPerLine());
+    uchar* const bits = bild.bits(); // detaches once, not at every row
     // Visited marks keep the fill finite even where a pixel already has the fill colour.
-    std::vector<uchar> besucht(static_cast<std::size_t>(b) * static_cast<std::size_t>(h), 0);
+    marken.assign(static_cast<std::size_t>(b) * static_cast<std::size_t>(h), 0);
     auto innen = [&](int x, int y) {
-        return besucht[static_cast<std::size_t>(y) * b + x] == 0 &&
-               bild.constScanLine(y)[x] != randfarbe;
+        return marken[static_cast<std::size_t>(y) * b + x] == 0 &&
+               bits[y * zeilenlaenge + x] != randfarbe;
     };
-    if (!imBild(bild, px, py) || !innen(px, py)) return;
+    if (!innen(px, py)) return;
 
     std::vector<Zelle> keime{{px, py}};
     while (!keime.empty()) {
@@ -92,11 +101,9 @@ void flutfuellen(QImage& bild, int px, int py, int farbe, int randfarbe) {
         while (links > 0 && innen(links - 1, k.y)) --links;
         int rechts = k.x;
         while (rechts + 1 < b && innen(rechts + 1, k.y)) ++rechts;
-        uchar* zeile = bild.scanLine(k.y);
-        for (int x = links; x <= rechts; ++x) {
-            zeile[x] = static_cast<uchar>(farbe);
-            besucht[static_cast<std::size_t>(k.y) * b + x] = 1;
-        }
+        const auto laenge = static_cast<std::size_t>(rechts - links + 1);
+        std::memset(bits + k.y * zeilenlaenge + links, farbe, laenge);
+        std::memset(marken.data() + static_cast<std::size_t>(k.y) * b + links, 1, laenge);
         // One seed per run of open pixels in the rows above and below the span.
         for (int ny : {k.y - 1, k.y + 1}) {
             if (ny < 0 || ny >= h) continue;

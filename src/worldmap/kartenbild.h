@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <vector>
+
 namespace tessaron {
 
 constexpr int bildbreite = 800;
@@ -37,5 +39,9 @@ void kastenZeichnen(QImage& bild, int rand, int fuellung);
 int bildpunkt(const QImage& bild, int px, int py);
 // Fills the 4-connected region around (px, py) that is bounded by pixels of randfarbe.
 void flutfuellen(QImage& bild, int px, int py, int farbe, int randfarbe);
+// The same with the caller's scratch for the visited marks, kept across fills so that the
+// generator does not allocate a picture-sized buffer for each of its many fills.
+void flutfuellen(QImage& bild, int px, int py, int farbe, int randfarbe,
+                 std::vector<uchar>& marken);
 
 } // namespace tessaron

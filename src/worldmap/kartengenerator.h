@@ -106,6 +106,7 @@ class Kartengenerator {
     int land = 1;                     // the country the steps build
     bool zweiteHaelfte = false;       // its walk is done, the water fill is half done
     Wassersuche wassersuche{m};
+    std::vector<uchar> fuellmarken; // the pixel fill's visited marks, kept between fills
 };
 
 // A step in direction d from z stays inside `innenrahmen` on the side it moves toward.

@@ -41,7 +41,7 @@ void Kartengenerator::aufnehmen(Zelle z) {
 }
 
 void Kartengenerator::binnenwasserBildpunkte() {
-    flutfuellen(bild, 2, 2, blau, weiss);
+    flutfuellen(bild, 2, 2, blau, weiss, fuellmarken);
     melden();
     bildpunkteAufnehmen();
     melden();
@@ -58,7 +58,7 @@ void Kartengenerator::bildpunkteAufnehmen() {
             if (bildpunkt(bild, px, py) == schwarz) aufnehmen(z);
         }
     }
-    flutfuellen(bild, 2, 2, schwarz, weiss);
+    flutfuellen(bild, 2, 2, schwarz, weiss, fuellmarken);
 }
 
 // The pixel blocks tile the map so that two blocks share an edge exactly when their cells are
@@ -120,7 +120,7 @@ void Kartengenerator::binnenwasserUmNeuesLand() {
 // On the pixels, the ocean fill; on the cells, the search for what it would not reach.
 void Kartengenerator::binnenwasserSuchen() {
     if (binnenwasser == Binnenwasser::bildpunkte)
-        flutfuellen(bild, 2, 2, blau, weiss);
+        flutfuellen(bild, 2, 2, blau, weiss, fuellmarken);
     else
         abgeschnitten = wassersuche.abgeschnitten(neuesLand);
 }

@@ -4,6 +4,7 @@
 #include "state/zufall.h"
 #include "worldmap/kartenstatistik.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -13,6 +14,8 @@ TEST(Zahlentexte, VorzeichenstelleUndMuster) {
     EXPECT_EQ(str(0), " 0");
     EXPECT_EQ(str(-5), "-5");
     EXPECT_EQ(str(123456), " 123456");
+    EXPECT_EQ(str(INT64_MAX), " 9223372036854775807");
+    EXPECT_EQ(str(INT64_MIN), "-9223372036854775808");
     EXPECT_EQ(zahl(7), "7");
     const QLocale de(QLocale::German), en(QLocale::English);
     EXPECT_EQ(format(18.254, 2, de), "18,25");

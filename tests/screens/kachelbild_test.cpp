@@ -10,8 +10,10 @@
 
 #include <QFrame>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace tessaron {
 
@@ -54,12 +56,23 @@ inline void zeigtDieKachelnDesSchirms(haupt& h, const Module1& m) {
     }
 }
 
-// The cell of the world picture that shows its pixel (wx, wy); even rows begin with the last cell.
-inline int kachelAn(const Module1& m, int wx, int wy) {
-    const int y = wy / kachel + 1;
-    const int x = (wx - (y % 2 ? 0 : kachel / 2) + kachel) / kachel;
-    return kachelnummer(m, x == 0 ? kartenbreite : x, y);
-}
+// The tile of every cell, looked up once: the check below asks four times a device pixel.
+struct Kachelnummern {
+    std::vector<int> nummern;
+    explicit Kachelnummern(const Module1& m)
+        : nummern(std::size_t(kartenbreite + 1) * (kartenhoehe + 1)) {
+        for (int y = 1; y <= kartenhoehe; ++y)
+            for (int x = 1; x <= kartenbreite; ++x)
+                nummern[std::size_t(y) * (kartenbreite + 1) + x] = kachelnummer(m, x, y);
+    }
+    // The cell of the world picture that shows its pixel (wx, wy); even rows begin with the
+    // last cell.
+    int an(int wx, int wy) const {
+        const int y = wy / kachel + 1;
+        const int x = (wx - (y % 2 ? 0 : kachel / 2) + kachel) / kachel;
+        return nummern[std::size_t(y) * (kartenbreite + 1) + (x == 0 ? kartenbreite : x)];
+    }
+};
 
 // At any ratio, whole or not: every device pixel of the map window shows a colour of a tile
 // that covers part of that pixel, so no pixel stays unpainted where two tiles meet.
@@ -71,25 +84,27 @@ inline void jederPunktAusSeinenKacheln(haupt& h, const Module1& m) {
     for (int y = 0; y < bogen.height(); ++y)
         for (int x = 0; x < bogen.width(); ++x)
             farben[(y / kachel / f) * bogenspalten + x / kachel / f].insert(bogen.pixel(x, y));
+    const Kachelnummern nummern(m);
     const QImage schirm = rgb(h.grab().toImage()); // as the window shows it, from its origin
     const QRect fenster = h.Frame1->geometry();
     const QPoint welt = h.Frame1->pos() + h.Picture1->pos();
     int fehler = 0;
     for (int py = int(std::ceil(fenster.top() * d)); py < int(fenster.bottom() * d); ++py)
         for (int px = int(std::ceil(fenster.left() * d)); px < int(fenster.right() * d); ++px) {
-            std::set<int> kacheln; // of the corners of the device pixel, slightly inside
+            std::array<int, 4> kacheln{}; // of the corners of the device pixel, slightly inside
+            std::size_t zahl = 0;
             for (qreal ex : {0.05, 0.95})
                 for (qreal ey : {0.05, 0.95}) {
                     const int wx = int(std::floor((px + ex) / d)) - welt.x();
                     const int wy = int(std::floor((py + ey) / d)) - welt.y();
                     if (wy >= 0 && wy < welthoehe)
-                        kacheln.insert(
-                            kachelAn(m, ((wx % weltbreite) + weltbreite) % weltbreite, wy));
+                        kacheln[zahl++] =
+                            nummern.an(((wx % weltbreite) + weltbreite) % weltbreite, wy);
                 }
             const QRgb p = schirm.pixel(px, py);
-            const bool passt =
-                std::ranges::any_of(kacheln, [&](int n) { return farben[n].count(p); });
-            if (!kacheln.empty() && !passt && ++fehler <= 5)
+            const bool passt = std::any_of(kacheln.begin(), kacheln.begin() + zahl,
+                                           [&](int n) { return farben[n].count(p); });
+            if (zahl > 0 && !passt && ++fehler <= 5)
                 ADD_FAILURE() << "Punkt " << px << "," << py << " zeigt " << std::hex << p;
         }
     EXPECT_EQ(fehler, 0);
