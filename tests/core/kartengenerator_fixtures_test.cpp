@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace tessaron;
@@ -191,6 +192,69 @@ TEST(Laenderphase, GesperrteWanderungEndetStattZuHaengen) {
     EXPECT_EQ(zellenVon(*a.m, 2), 1);
     EXPECT_LT(a.gen.zustand.G, 14);
     EXPECT_EQ(a.zufall.rnd(), nachher.rnd()); // no direction was drawn
+}
+
+// A picture drawn in text: '#' the border colour, 'b' the fill colour, '.' black.
+QImage textbild(const std::vector<std::string>& zeilen) {
+    QImage bild(static_cast<int>(zeilen[0].size()), static_cast<int>(zeilen.size()),
+                QImage::Format_Indexed8);
+    bild.setColorCount(16);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const char c = zeilen[std::size_t(y)][std::size_t(x)];
+            bild.setPixel(x, y, c == '#' ? weiss : c == 'b' ? blau : schwarz);
+        }
+    return bild;
+}
+
+TEST(Flutfuellung, FuelltBisZumRandAuchUeberDieFuellfarbeHinweg) {
+    // The lower pocket is reached only across pixels that already have the fill colour.
+    const QImage vorher = textbild({
+        ".........",
+        ".#######.",
+        ".#..b..#.",
+        ".#bbbbb#.",
+        ".#.#####.",
+        ".#.#...#.",
+        ".#######.",
+        ".........",
+    });
+    const QImage soll = textbild({
+        ".........",
+        ".#######.",
+        ".#bbbbb#.",
+        ".#bbbbb#.",
+        ".#b#####.",
+        ".#b#...#.",
+        ".#######.",
+        ".........",
+    });
+    struct Fall {
+        int x, y;
+        const QImage& ergebnis;
+    } faelle[] = {{2, 2, soll}, {4, 2, soll}, {1, 1, vorher}, {-1, 3, vorher}, {9, 0, vorher}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.x << "," << f.y);
+        QImage bild = vorher;
+        flutfuellen(bild, f.x, f.y, blau, weiss);
+        EXPECT_TRUE(bild == f.ergebnis);
+    }
+}
+
+// The generator keeps one mark buffer for all its fills; what a bigger picture left in it
+// must not stop a later fill.
+TEST(Flutfuellung, WiederverwendeteMarkenFuellenWieFrische) {
+    std::vector<uchar> marken;
+    QImage gross = neuesKartenbild();
+    flutfuellen(gross, 2, 2, blau, weiss, marken);
+    ASSERT_EQ(bildpunkt(gross, bildbreite - 1, bildhoehe - 1), blau);
+    QImage klein = textbild({".....", ".###.", ".#.#.", ".###.", "....."});
+    QImage frisch = klein;
+    flutfuellen(klein, 0, 0, blau, weiss, marken);
+    flutfuellen(frisch, 0, 0, blau, weiss);
+    EXPECT_TRUE(klein == frisch);
+    EXPECT_EQ(bildpunkt(klein, 4, 4), blau);
+    EXPECT_EQ(bildpunkt(klein, 2, 2), schwarz); // enclosed by the border
 }
 
 TEST(Binnenwasser, SeenWerdenVonNachbarlaendernAufgenommen) {
