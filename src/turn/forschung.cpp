@@ -2,6 +2,8 @@
 
 #include "state/texte.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -17,24 +19,16 @@ int fuellbreite(const QString& name, const QString& punkte) {
     return breite <= 0 ? 1 : static_cast<int>(breite);
 }
 
-// Each row is built in one buffer: the lists' rows are built anew at every turn and choice.
-QString zeilenkopf(const Module1& m, int t, int p, qsizetype dahinter = 0) {
+// A row's parts are joined in one allocation (`%`): the lists' rows are built anew at every
+// turn and choice.
+QString zeilenkopf(const Module1& m, int t, int p) {
     const QString& name = m.erfindungsnamen(t);
     const QString punkte = punktetext(m, t, p);
-    const int fuellung = fuellbreite(name, punkte);
-    QString zeile;
-    zeile.reserve(name.size() + fuellung + punkte.size() + dahinter);
-    zeile.append(name);
-    zeile.resize(zeile.size() + fuellung, QLatin1Char(' '));
-    zeile.append(punkte);
-    return zeile;
+    return name % QString(fuellbreite(name, punkte), QLatin1Char(' ')) % punkte;
 }
 
 QString auswahlzeile(const Module1& m, int t, int p, float prozent) {
-    const QString anteil = str(intfloor(prozent));
-    QString zeile = zeilenkopf(m, t, p, 5 + anteil.size() + 1);
-    zeile.append(QLatin1String("     ")).append(anteil).append(QLatin1Char('%'));
-    return zeile;
+    return zeilenkopf(m, t, p) % QLatin1String("     ") % str(intfloor(prozent)) % QLatin1Char('%');
 }
 
 bool voraussetzungenErfunden(const Module1& m, int u, int p) {

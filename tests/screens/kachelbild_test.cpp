@@ -13,7 +13,6 @@
 #include <array>
 #include <cmath>
 #include <set>
-#include <vector>
 
 namespace tessaron {
 
@@ -56,23 +55,13 @@ inline void zeigtDieKachelnDesSchirms(haupt& h, const Module1& m) {
     }
 }
 
-// The tile of every cell, looked up once: the check below asks four times a device pixel.
-struct Kachelnummern {
-    std::vector<int> nummern;
-    explicit Kachelnummern(const Module1& m)
-        : nummern(std::size_t(kartenbreite + 1) * (kartenhoehe + 1)) {
-        for (int y = 1; y <= kartenhoehe; ++y)
-            for (int x = 1; x <= kartenbreite; ++x)
-                nummern[std::size_t(y) * (kartenbreite + 1) + x] = kachelnummer(m, x, y);
-    }
-    // The cell of the world picture that shows its pixel (wx, wy); even rows begin with the
-    // last cell.
-    int an(int wx, int wy) const {
-        const int y = wy / kachel + 1;
-        const int x = (wx - (y % 2 ? 0 : kachel / 2) + kachel) / kachel;
-        return nummern[std::size_t(y) * (kartenbreite + 1) + (x == 0 ? kartenbreite : x)];
-    }
-};
+// The tile of the cell of the world picture that shows its pixel (wx, wy); even rows begin
+// with the last cell. The plan is made once a check, which asks four times a device pixel.
+inline int kachelAn(const Kachelplan& plan, int wx, int wy) {
+    const int y = wy / kachel + 1;
+    const int x = (wx - (y % 2 ? 0 : kachel / 2) + kachel) / kachel;
+    return plan[std::size_t(y - 1) * kartenbreite + (x == 0 ? kartenbreite : x) - 1];
+}
 
 // At any ratio, whole or not: every device pixel of the map window shows a colour of a tile
 // that covers part of that pixel, so no pixel stays unpainted where two tiles meet.
@@ -84,7 +73,7 @@ inline void jederPunktAusSeinenKacheln(haupt& h, const Module1& m) {
     for (int y = 0; y < bogen.height(); ++y)
         for (int x = 0; x < bogen.width(); ++x)
             farben[(y / kachel / f) * bogenspalten + x / kachel / f].insert(bogen.pixel(x, y));
-    const Kachelnummern nummern(m);
+    const Kachelplan plan = kachelplan(m);
     const QImage schirm = rgb(h.grab().toImage()); // as the window shows it, from its origin
     const QRect fenster = h.Frame1->geometry();
     const QPoint welt = h.Frame1->pos() + h.Picture1->pos();
@@ -99,7 +88,7 @@ inline void jederPunktAusSeinenKacheln(haupt& h, const Module1& m) {
                     const int wy = int(std::floor((py + ey) / d)) - welt.y();
                     if (wy >= 0 && wy < welthoehe)
                         kacheln[zahl++] =
-                            nummern.an(((wx % weltbreite) + weltbreite) % weltbreite, wy);
+                            kachelAn(plan, ((wx % weltbreite) + weltbreite) % weltbreite, wy);
                 }
             const QRgb p = schirm.pixel(px, py);
             const bool passt = std::any_of(kacheln.begin(), kacheln.begin() + zahl,
