@@ -13,7 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-struct Spezifikation : Spielumgebung {
+struct Vorbereitung : Spielumgebung {
     fac* s = nullptr;
     void starten(int spieler) {
         tabellenaufbau(m);
@@ -29,7 +29,7 @@ struct Spezifikation : Spielumgebung {
     QColor schrift(QWidget* w) { return w->palette().color(w->foregroundRole()); }
 };
 
-TEST_F(Spezifikation, UeberschriftUndKnopfFuerVierSpieler) {
+TEST_F(Vorbereitung, UeberschriftUndKnopfFuerVierSpieler) {
     starten(4);
     EXPECT_EQ(s->Command1->text(), QString::fromUtf8("nächster..."));
     EXPECT_EQ(s->spielername->text(), "Mustermann");
@@ -53,7 +53,7 @@ TEST_F(Spezifikation, UeberschriftUndKnopfFuerVierSpieler) {
     EXPECT_TRUE(sichtbar<fae>());
 }
 
-TEST_F(Spezifikation, NamenHoechstensZwoelfZeichen) {
+TEST_F(Vorbereitung, NamenHoechstensZwoelfZeichen) {
     starten(1);
     tippen(s->spielerland, QString::fromUtf8("Großherzogtümer"));
     EXPECT_EQ(s->spielerland->text(), QString::fromUtf8("Großherzogtü"));
@@ -61,7 +61,7 @@ TEST_F(Spezifikation, NamenHoechstensZwoelfZeichen) {
     EXPECT_EQ(s->spielername->text().size(), 12);
 }
 
-TEST_F(Spezifikation, AblehnungenMitTitelUndText) {
+TEST_F(Vorbereitung, AblehnungenMitTitelUndText) {
     starten(2);
     tippen(s->spielerland, "");
     bestaetigen();
@@ -76,7 +76,7 @@ TEST_F(Spezifikation, AblehnungenMitTitelUndText) {
     EXPECT_EQ(m.staatskasse(1), 0);
 }
 
-TEST_F(Spezifikation, ZweiterSpielerMitGleichenEingabenWirdAbgewiesen) {
+TEST_F(Vorbereitung, ZweiterSpielerMitGleichenEingabenWirdAbgewiesen) {
     starten(2);
     m.spielerstaat(1) = 5;
     bestaetigen();
@@ -102,7 +102,7 @@ TEST_F(Spezifikation, ZweiterSpielerMitGleichenEingabenWirdAbgewiesen) {
     EXPECT_FALSE(s->Command2->isEnabled());
 }
 
-TEST_F(Spezifikation, RegierungUeberFuenfZeigtRepublik) {
+TEST_F(Vorbereitung, RegierungUeberFuenfZeigtRepublik) {
     starten(1);
     QTest::mouseClick(s->VScroll1->runter(), Qt::LeftButton);
     EXPECT_EQ(s->regie->text(), "Tyrannei");
@@ -118,7 +118,7 @@ TEST_F(Spezifikation, RegierungUeberFuenfZeigtRepublik) {
 
 // The form is read from the caption beside the selector: a caption that names no form
 // stores none, though the player is accepted.
-TEST_F(Spezifikation, RegierungOhneNamenImTextWirdNichtGespeichert) {
+TEST_F(Vorbereitung, RegierungOhneNamenImTextWirdNichtGespeichert) {
     starten(3); // stays on this screen: a title line needs a stored form
     s->VScroll1->setValue(3);
     s->regie->setText("");
@@ -138,7 +138,7 @@ TEST_F(Spezifikation, RegierungOhneNamenImTextWirdNichtGespeichert) {
     EXPECT_EQ(m.regierungsform(2), 2);
 }
 
-TEST_F(Spezifikation, FarbwahlFaerbtUndSperrtVergebeneFarben) {
+TEST_F(Vorbereitung, FarbwahlFaerbtUndSperrtVergebeneFarben) {
     starten(2);
     s->VScroll2->setValue(9);
     EXPECT_EQ(s->farbe->text(), "Hellblau");
@@ -160,7 +160,7 @@ TEST_F(Spezifikation, FarbwahlFaerbtUndSperrtVergebeneFarben) {
     EXPECT_TRUE(s->Command2->isEnabled());
 }
 
-TEST_F(Spezifikation, NaechsterSpielerSetztWaehlerZurueck) {
+TEST_F(Vorbereitung, NaechsterSpielerSetztWaehlerZurueck) {
     starten(2);
     s->VScroll1->setValue(4);
     s->VScroll2->setValue(6);
@@ -191,7 +191,7 @@ void einfuegen(QLineEdit* feld, const QString& text) {
 
 } // namespace
 
-TEST_F(Spezifikation, NamenOhneSteuerzeichen) {
+TEST_F(Vorbereitung, NamenOhneSteuerzeichen) {
     starten(1);
     for (QLineEdit* feld : {s->spielername, s->spielerland}) {
         for (const char* eingabe : {"Ab\ncd", "Ab\tcd", "Ab\x1b", "Ab\x7f", "\r"}) {
@@ -206,7 +206,7 @@ TEST_F(Spezifikation, NamenOhneSteuerzeichen) {
     }
 }
 
-TEST_F(Spezifikation, ZwoelfZeichenWieManSieSieht) {
+TEST_F(Vorbereitung, ZwoelfZeichenWieManSieSieht) {
     starten(1);
     const QString daumen = QString::fromUtf8("\xf0\x9f\x91\x8d");
     const QString familie = QString::fromUtf8(
@@ -229,7 +229,7 @@ TEST_F(Spezifikation, ZwoelfZeichenWieManSieSieht) {
 }
 
 // Every way a name comes in ends in the same check; a paste shows it for all of them.
-TEST_F(Spezifikation, NamensregelGiltFuerJedenEingefuegtenText) {
+TEST_F(Vorbereitung, NamensregelGiltFuerJedenEingefuegtenText) {
     const QString akzente30(30, QChar(0x0301)); // combining acute accents
     const QString daumen = QString::fromUtf8("\xf0\x9f\x91\x8d");
     const QString hautfamilie = QString::fromUtf8( // man, woman, girl, boy, each with a skin tone

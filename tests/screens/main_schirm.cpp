@@ -1,3 +1,4 @@
+#include "dateiwahl.h"
 #include "platform/zugang.h"
 
 #include <QApplication>
@@ -34,5 +35,6 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     vorher = qInstallMessageHandler(meldungenOhneRaise);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!tessaron::testeintritt::dateiWaehlen(argc, argv, __FILE__)) return 2;
     return RUN_ALL_TESTS();
 }

@@ -382,7 +382,7 @@ struct Schirmzugang : Spielumgebung {
         Spielumgebung::SetUp();
         tabellenaufbau(m);
     }
-    fac& spezifikation(int spieler) {
+    fac& vorbereitung(int spieler) {
         m.spieleranzahl = static_cast<Integer>(spieler);
         return b->zeigen<fac>();
     }
@@ -392,7 +392,7 @@ struct Schirmzugang : Spielumgebung {
 // the word at the end of the name is read.
 TEST_F(Schirmzugang, NamensfelderDesSpielers) {
     Wachhund hund;
-    fac& s = spezifikation(1);
+    fac& s = vorbereitung(1);
     for (QLineEdit* f : {s.spielername, s.spielerland}) {
         QAccessibleInterface* z = QAccessible::queryAccessibleInterface(f);
         const int laenge = static_cast<int>(f->text().size());
@@ -418,7 +418,7 @@ struct Wahlzugang : Zugangsmitschrift<Schirmzugang, QAccessible::ValueChanged> {
 // The government selector reads as a spin box labelled by its caption, says the form it shows,
 // and tells each change, by key or by the program, once, with the form already shown.
 TEST_F(Wahlzugang, RegierungsformAlsDrehfeld) {
-    fac& s = spezifikation(2);
+    fac& s = vorbereitung(2);
     QAccessibleInterface* z = zugang(s.VScroll1);
     EXPECT_EQ(z->role(), QAccessible::SpinBox);
     EXPECT_EQ(z->text(QAccessible::Name), "Regierungsform");
@@ -465,7 +465,7 @@ TEST_F(Wahlzugang, RegierungsformAlsDrehfeld) {
 }
 
 TEST_F(Wahlzugang, FarbeSagtIhrenNamen) {
-    fac& s = spezifikation(1);
+    fac& s = vorbereitung(1);
     QAccessibleInterface* z = zugang(s.VScroll2);
     EXPECT_EQ(z->text(QAccessible::Name), "Farbe");
     EXPECT_EQ(z->relations(QAccessible::Label).front().first->object(), s.LblFarbe);
@@ -510,7 +510,7 @@ TEST_F(Wahlzugang, KaufzaehlerSagtSeineAnzahl) {
 
 namespace {
 
-struct Uebergabe : Schirmzugang {
+struct Weitergabe : Schirmzugang {
     // Presses the focused hand-over button with the space bar, as a keyboard player does.
     static void mitLeertaste(QPushButton* knopf) {
         knopf->setFocus();
@@ -539,8 +539,8 @@ struct Feldverlauf : QObject {
 // field with the new heading, and the button that passed on is out of a repeated key's way.
 // The focus is told before the field is emptied; a screen reader that hears of the emptied
 // field's caret first takes that for the focus and reads nothing.
-TEST_F(Uebergabe, SpezifikationBeginntBeimNamenDesNaechsten) {
-    fac& s = spezifikation(3);
+TEST_F(Weitergabe, VorbereitungBeginntBeimNamenDesNaechsten) {
+    fac& s = vorbereitung(3);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     for (int p = 1; p <= 2; ++p) {
         m.spielerstaat(p) = static_cast<Byte>(p + 3);
@@ -559,7 +559,7 @@ TEST_F(Uebergabe, SpezifikationBeginntBeimNamenDesNaechsten) {
     }
 }
 
-TEST_F(Uebergabe, KaufBeginntBeimErstenSichtbarenZaehler) {
+TEST_F(Weitergabe, KaufBeginntBeimErstenSichtbarenZaehler) {
     m.spieleranzahl = 2;
     for (int p = 1; p <= 2; ++p) {
         m.staatskasse(p) = 150;
