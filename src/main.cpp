@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QProcessEnvironment>
+#include <QScreen>
+#include <QTextStream>
 
 namespace {
 
@@ -46,6 +48,13 @@ int main(int argc, char** argv) {
     // A monitor too small for the screens at the desktop's scale gets one they fit at.
     tessaron::masseFestlegen(argc, argv);
     QApplication app(argc, argv);
+    // "--masse" names the scale each monitor's screens are shown at and ends there, so the
+    // scale chosen above can be checked without a window.
+    if (app.arguments().contains(QStringLiteral("--masse"))) {
+        QTextStream aus(stdout);
+        for (const QScreen* s : QGuiApplication::screens()) aus << s->devicePixelRatio() << '\n';
+        return 0;
+    }
     app.setDesktopFileName(QStringLiteral("tessaron"));
     app.setWindowIcon(programmsymbol());
     tessaron::zugangEinrichten();
