@@ -292,7 +292,7 @@ TEST(Ansicht, SprungrahmenVerschieben) {
 }
 
 // The cell under the window's middle, where it shows, and what a screen reader hears of the
-// view: odd and even rows, and a middle past the world's east end.
+// view: odd and even rows, a middle past the world's east end, and the lowest view.
 TEST(Ansicht, MitteUndAnsichtstext) {
     auto m = fixtur::leereKarte();
     m->karte(19, 31) = 7;
@@ -328,6 +328,11 @@ TEST(Ansicht, MitteUndAnsichtstext) {
          {1, 31},
          {295, 180, 30, 30},
          "Spalten 95 bis 12, Zeilen 25 bis 38. Mitte: Feld 1 | 31, Wasser"},
+        // The lowest view: the window reaches below the map's last row, which the text names.
+        {{240, 1560},
+         {19, 59},
+         {300, 180, 30, 30},
+         "Spalten 9 bis 30, Zeilen 53 bis 65. Mitte: Feld 19 | 59, Wasser"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
