@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <sys/stat.h>
 
@@ -598,6 +599,46 @@ TEST_F(Diplomatietasten, KartenmarkeSagtLandUndBeziehung) {
     EXPECT_EQ(f->Label3->text(), "Musterland");
     EXPECT_EQ(f->Label2->text(), beziehung) << "hidden, it keeps its text";
     EXPECT_TRUE(gesagt.back().fokussiert);
+}
+
+// Ctrl+Tab while the map has the focus: the marked cell's text follows the tab (the relation
+// only on the information tab) and a change is told at once, before any key on the map.
+TEST_F(Diplomatietasten, StrgTabAufDerKarteErneuertDenZellentext) {
+    auf(f->Picture1);
+    while (f->kartenmarke().x >= 45) taste(Qt::Key_Left, Qt::ShiftModifier);
+    while (f->kartenmarke().x > 35) taste(Qt::Key_Left);
+    while (f->kartenmarke().y >= 25) taste(Qt::Key_Up, Qt::ShiftModifier);
+    while (f->kartenmarke().y > 15) taste(Qt::Key_Up);
+    const QString name = m.laendernamen(nachbar);
+    const QString mitBeziehung =
+        name + QString::fromUtf8("\r\nmomentaner diplomatischer Status: Krieg\r\n"
+                                 "Waffenstillstandsabkommen, noch 7 Züge\r\n");
+    ASSERT_EQ(f->Picture1->accessibleDescription(), mitBeziehung);
+    const struct {
+        Byte modus;
+        const QString& text;
+        bool gesagt; // the text changed
+    } faelle[] = {
+        {Kartenmodus::politisch, name, true},
+        {Kartenmodus::handel, name, false},
+        {Kartenmodus::information, mitBeziehung, true},
+    };
+    for (const auto& fall : faelle) {
+        gesagt.clear();
+        taste(Qt::Key_Tab, Qt::ControlModifier);
+        SCOPED_TRACE(int(fall.modus));
+        ASSERT_EQ(m.kartenmodus, fall.modus);
+        ASSERT_EQ(QApplication::focusWidget(), f->Picture1);
+        EXPECT_EQ(f->kartenmarke(), (Zelle{35, 15}));
+        EXPECT_EQ(f->Picture1->accessibleDescription(), fall.text);
+        std::vector<Gehoert> zelle;
+        std::ranges::copy_if(gesagt, std::back_inserter(zelle),
+                             [](const Gehoert& g) { return g.rolle == QAccessible::ListItem; });
+        ASSERT_EQ(zelle.size(), fall.gesagt ? 1u : 0u);
+        if (!fall.gesagt) continue;
+        EXPECT_EQ(zelle[0].name, fall.text);
+        EXPECT_TRUE(zelle[0].fokussiert);
+    }
 }
 
 // The option line's placeholder is read as shown, as every caption is, but described as a
