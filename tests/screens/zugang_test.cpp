@@ -598,4 +598,38 @@ TEST_F(Schirmzugang, TitelSagtWasZuTunIst) {
     EXPECT_TRUE(b->holen(Schirm::fab).isVisible());
 }
 
+// A button tells the key that presses it: Enter for a screen's default button, else Alt and
+// its key letter. The player-count screen's button is its default, and Enter does lead on.
+TEST(Knopfzugang, TasteDesKnopfes) {
+    const struct {
+        const char* text;
+        bool standard;
+        const char* taste;
+    } faelle[] = {
+        {"&Weiter", true, "Enter"},
+        {"Weiter", true, "Enter"},
+        {"&Weiter", false, "Alt+W"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.text << " " << f.standard);
+        QPushButton knopf(QString::fromUtf8(f.text));
+        knopf.setDefault(f.standard);
+        QAccessibleInterface* z = QAccessible::queryAccessibleInterface(&knopf);
+        EXPECT_EQ(z->state().defaultButton != 0, f.standard);
+        EXPECT_EQ(z->text(QAccessible::Accelerator).toStdString(), f.taste);
+    }
+}
+
+TEST_F(Schirmzugang, StandardknopfSagtDassEnterIhnDrueckt) {
+    Formular& zahl = b->zeigen(Schirm::fab);
+    auto* weiter = zahl.findChild<QPushButton*>("Command1");
+    ASSERT_NE(weiter, nullptr);
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(weiter);
+    EXPECT_TRUE(z->state().defaultButton);
+    EXPECT_EQ(z->text(QAccessible::Accelerator), "Enter");
+    QTest::keyClick(&zahl, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(verschwunden(zahl));
+    EXPECT_TRUE(b->holen(Schirm::fac).isVisible());
+}
+
 } // namespace
