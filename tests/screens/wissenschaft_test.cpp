@@ -167,6 +167,31 @@ TEST_F(Wissenschaft, ZugEndeVomWissenschaftsschirm) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Every player researches at the end of a turn, but the screen shows only the player it was
+// loaded for: the second player's progress leaves the lists, the status and the bar alone. The
+// own progress alone, the target unchanged, still renews what the researchable list says to a
+// screen reader.
+TEST_F(Wissenschaft, ZugEndeZeigtNurDenFortschrittDesEigenenSpielers) {
+    m.akterfindung(2) = 4;
+    const Long zweiterVorher = m.erfindungspunkte(4, Punktespalte::offen, 2);
+    doppelklick("Kavallerie");
+    QStringList erforschbar = texte(w->List1);
+    erforschbar[1] = "Kavallerie                600      25%";
+    const QStringList erfunden = texte(w->List0), gesperrt = texte(w->List2);
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    ASSERT_TRUE(sichtbar<fzz>());
+    ASSERT_LT(m.erfindungspunkte(4, Punktespalte::offen, 2), zweiterVorher);
+    EXPECT_EQ(texte(w->List0), erfunden);
+    EXPECT_EQ(texte(w->List1), erforschbar);
+    EXPECT_EQ(texte(w->List2), gesperrt);
+    EXPECT_EQ(w->Label6->text(), "Kavallerie");
+    EXPECT_EQ(w->Label7->text(), "Status:  25%");
+    EXPECT_EQ(w->Shape1->value(), 25);
+    EXPECT_EQ(w->List1->accessibleDescription(),
+              QString::fromUtf8("Im Moment wird erfunden: Kavallerie, Status:  25%. Doppelklick "
+                                "oder Eingabetaste, um zu erfindendes Element auszuwählen"));
+}
+
 TEST_F(Wissenschaft, ZugEndeVonDerKarteBisZurErfindung) {
     doppelklick("Kavallerie");
     QTest::mouseClick(w->Command12, Qt::LeftButton);
