@@ -641,6 +641,25 @@ TEST_F(Diplomatietasten, StrgTabAufDerKarteErneuertDenZellentext) {
     }
 }
 
+// The marked cell has the focus only while the map has it: once Tab leaves the map, a screen
+// reader asking the cell left behind hears it has none, and the map names no focused part.
+TEST_F(Diplomatietasten, VerlasseneZelleHatDenFokusNichtMehr) {
+    auf(f->Picture1);
+    QAccessibleInterface* karte = zugang(f->Picture1);
+    QAccessibleInterface* zelle = karte->focusChild();
+    ASSERT_NE(zelle, nullptr);
+    EXPECT_EQ(zelle->role(), QAccessible::ListItem);
+    EXPECT_TRUE(zelle->state().focused);
+    taste(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), f->Picture1);
+    EXPECT_FALSE(zelle->state().focused);
+    EXPECT_EQ(karte->focusChild(), nullptr);
+    taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), f->Picture1);
+    EXPECT_EQ(karte->focusChild(), zelle);
+    EXPECT_TRUE(zelle->state().focused);
+}
+
 // The option line's placeholder is read as shown, as every caption is, but described as a
 // placeholder; once an option is chosen, the line reads its name, described as the choice.
 TEST_F(Diplomatietasten, PlatzhalterDerOptionIstBeschrieben) {
