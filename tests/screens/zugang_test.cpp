@@ -23,9 +23,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace tessaron;
 
@@ -319,6 +321,42 @@ TEST_F(Textfeld, BearbeitenUeberDieSchnittstelle) {
     t->setCursorPosition(2);
     EXPECT_EQ(feld->cursorPosition(), 2);
     EXPECT_EQ(t->cursorPosition(), 2);
+}
+
+// A selection is told only where there is one: in a field before any, after the caret moved
+// on and after it was taken away, and never in a selector, which shows a text without one.
+TEST_F(Textfeld, AuswahlNurWoEineIst) {
+    feld->setText("Neu Land");
+    QAccessibleTextInterface* t = zugang()->textInterface();
+    const auto auswahl = [](QAccessibleTextInterface* text, int nummer) {
+        int anfang = -2, ende = -2;
+        text->selection(nummer, &anfang, &ende);
+        return std::pair{anfang, ende};
+    };
+    const struct {
+        const char* was;
+        std::function<void()> tun;
+        int anzahl;
+        std::pair<int, int> erste;
+    } faelle[] = {
+        {"keine", [&] { feld->setCursorPosition(2); }, 0, {0, 0}},
+        {"gezogen", [&] { feld->setSelection(1, 3); }, 1, {1, 4}},
+        {"Caret weiter", [&] { feld->setCursorPosition(5); }, 0, {0, 0}},
+        {"vom Vorleser", [&] { t->setSelection(0, 4, 8); }, 1, {4, 8}},
+        {"weggenommen", [&] { t->removeSelection(0); }, 0, {0, 0}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.tun();
+        EXPECT_EQ(t->selectionCount(), f.anzahl);
+        EXPECT_EQ(auswahl(t, 0), f.erste);
+        EXPECT_EQ(auswahl(t, 1), (std::pair{0, 0}));
+    }
+    auto* wahl = new AufDownWahl(&fenster, 1, 12, 3);
+    QAccessibleTextInterface* w = QAccessible::queryAccessibleInterface(wahl)->textInterface();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->selectionCount(), 0);
+    EXPECT_EQ(auswahl(w, 0), (std::pair{0, 0}));
 }
 
 // A picture box with controls of its own (the minimap's frame) and a marked place: as many
