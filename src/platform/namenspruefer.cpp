@@ -13,8 +13,11 @@ int sichtbareZeichen(const QString& text) {
 }
 
 bool hatSteuerzeichen(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const QChar::Category k = c.category();
+        return k == QChar::Other_Control || k == QChar::Separator_Line ||
+               k == QChar::Separator_Paragraph;
+    });
 }
 
 bool hatRichtungszeichen(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // Entry rule of the name boxes, whatever the way in (typed, pasted, inserted by a screen reader):
 // at most a number of characters as a person counts them, so an emoji is never cut in half; no
-// half character; no control characters; no explicit direction controls, which would turn the
+// half character; no control characters, line and paragraph separators among them, which would
+// break the one-line title in two; no explicit direction controls, which would turn the
 // game's own words around the name (the letters of right-to-left scripts are welcome); and no
 // character stacked higher than real scripts stack.
 
@@ -11,6 +12,7 @@ namespace tessaron {
 
 // Characters as a person sees them: grapheme clusters.
 int sichtbareZeichen(const QString& text);
+// Control characters and the line and paragraph separators.
 bool hatSteuerzeichen(const QString& text);
 // Embeddings, overrides, isolates and the invisible direction marks.
 bool hatRichtungszeichen(const QString& text);

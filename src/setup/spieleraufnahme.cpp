@@ -2,6 +2,8 @@
 
 #include "state/zufall.h"
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -16,7 +18,37 @@ Ablehnung falscherName(const char* text) {
     return {"Falscher Name", QString::fromUtf8(text)};
 }
 
+// Letters, marks and symbols that are drawn as nothing: the Hangul fillers, the braille blank, the
+// Khmer inherent vowels, the grapheme joiner and the variation selectors, which only choose how
+// the character before them looks.
+bool fueller(char32_t c) {
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x2800 || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+bool sichtbar(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return !fueller(c);
+    }
+}
+
 } // namespace
+
+bool nichtsSichtbar(const QString& name) {
+    const auto zeichen = name.toUcs4();
+    return std::none_of(zeichen.begin(), zeichen.end(), sichtbar);
+}
 
 bool farbeVergeben(const Module1& m, int p) {
     for (int i = 1; i < p; ++i)
@@ -26,14 +58,15 @@ bool farbeVergeben(const Module1& m, int p) {
 
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e) {
     m.landnamen(p) = e.landname;
-    if (e.landname.isEmpty()) return falscherName("Bitte geben Sie Ihrem Staat einen Namen!");
+    if (nichtsSichtbar(e.landname)) return falscherName("Bitte geben Sie Ihrem Staat einen Namen!");
     if (frueherGewaehlt(m.landnamen, p, e.landname))
         return falscherName("Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!");
     if (m.spielerstaat(p) == 0)
         return Ablehnung{"Kein Land", QString::fromUtf8(
                                           "Sie haben kein Land gewählt, das Sie regieren wollen!")};
     m.regentennamen(p) = e.regentenname;
-    if (e.regentenname.isEmpty()) return falscherName("Bitte geben Sie auch sich einen Namen!");
+    if (nichtsSichtbar(e.regentenname))
+        return falscherName("Bitte geben Sie auch sich einen Namen!");
     if (frueherGewaehlt(m.regentennamen, p, e.regentenname))
         return falscherName("Ein anderer Spieler hat bereits Ihren Namen gewählt!");
     m.spielerfarbe(p) = static_cast<Integer>(e.farbe);

@@ -26,6 +26,9 @@ struct Ablehnung {
     bool operator==(const Ablehnung&) const = default;
 };
 
+// Blanks, fillers and invisible format characters only: a name that shows nothing, which the
+// checks take for an empty one.
+bool nichtsSichtbar(const QString& name);
 // Whether a player before p already wears p's colour.
 bool farbeVergeben(const Module1& m, int p);
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e);

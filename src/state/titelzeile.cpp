@@ -3,6 +3,8 @@
 #include "state/palette.h"
 #include "state/texte.h"
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -11,6 +13,20 @@ const char* const titel[12] = {", im Gebiet von ", ", Herrscher von ", ", König
                                ", Oberhaupt von ", ", Konsul von ",    ", Präsident von ",
                                ", Herrscher von ", ", Führer von ",    ", Präsident von ",
                                ", Herrscher von ", ", Herrscher von ", ", Präsident von "};
+
+// Letters or digits that run right to left: only a name holding them can turn the line or draw
+// the words beside it into its run.
+bool rechtsNachLinks(const QString& name) {
+    const auto zeichen = name.toUcs4();
+    return std::any_of(zeichen.begin(), zeichen.end(), [](char32_t c) {
+        const QChar::Direction r = QChar::direction(c);
+        return r == QChar::DirR || r == QChar::DirAL || r == QChar::DirAN;
+    });
+}
+
+QString isoliert(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069); // first strong isolate … pop directional isolate
+}
 } // namespace
 
 Titelzeile titelzeilendaten(const Module1& m, int p) {
@@ -20,8 +36,16 @@ Titelzeile titelzeilendaten(const Module1& m, int p) {
     Titelzeile t;
     t.hintergrund = palette(farbe);
     t.schrift = palette(dunkleFarbe(farbe) ? 15 : 0);
-    t.text = m.regentennamen(p) + QString::fromUtf8(titel[(form - 1) % 12]) + m.landnamen(p) +
-             QStringLiteral(" im Zug ") + str(m.zugnummer);
+    const QString& regent = m.regentennamen(p);
+    const QString& land = m.landnamen(p);
+    const QString amt = QString::fromUtf8(titel[(form - 1) % 12]);
+    const QString zug = QStringLiteral(" im Zug ") + str(m.zugnummer);
+    t.text = regent + amt + land + zug;
+    // Left-to-right names look the same without isolates, and the marks, which only a fallback
+    // font carries, would lower the line's baseline and underline.
+    t.gezeigt = rechtsNachLinks(regent) || rechtsNachLinks(land)
+                    ? isoliert(regent) + amt + isoliert(land) + zug
+                    : t.text;
     return t;
 }
 

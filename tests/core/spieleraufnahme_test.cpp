@@ -96,6 +96,45 @@ TEST_F(Aufnahme, NamenWerdenGenauVerglichen) {
     }
 }
 
+// A name of blanks, fillers or invisible characters only would stand in the title line as
+// nothing: it is refused as an empty one. One visible character, a mark or a sign too, is a name.
+TEST_F(Aufnahme, NameOhneSichtbaresZeichenIstLeer) {
+    const struct {
+        const char* fall;
+        QString name;
+        bool leer;
+    } faelle[] = {
+        {"a blank", " ", true},
+        {"a zero-width space", QString(QChar(0x200B)), true},
+        {"an ideographic space", QString(QChar(0x3000)), true},
+        {"the braille blank", QString(QChar(0x2800)), true},
+        {"a Hangul choseong filler", QString(QChar(0x115F)), true},
+        {"two no-break spaces", QString(2, QChar(0x00A0)), true},
+        {"a Mongolian vowel separator", QString(QChar(0x180E)), true},
+        {"a Hangul filler and a variation selector", QString::fromUtf8("\u3164\ufe0f"), true},
+        {"a word joiner and a byte order mark", QString::fromUtf8("\u2060\ufeff"), true},
+        {"a letter between blanks", QString::fromUtf8("\u3000x\u200b"), false},
+        {"a dash", "-", false},
+        {"a digit", "7", false},
+        {"a combining accent", QString(QChar(0x0301)), false},
+        {"an emoji", QString::fromUtf8("\U0001F451"), false},
+        {"Hebrew letters", QString::fromUtf8("שלום"), false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(nichtsSichtbar(f.name), f.leer);
+        auto erwartet = [&](const char* text) {
+            return f.leer ? std::optional(Ablehnung{"Falscher Name", text}) : std::nullopt;
+        };
+        Spielereingaben e = gut();
+        e.landname = f.name;
+        EXPECT_EQ(spielerpruefen(m, 2, e), erwartet("Bitte geben Sie Ihrem Staat einen Namen!"));
+        e = gut();
+        e.regentenname = f.name;
+        EXPECT_EQ(spielerpruefen(m, 2, e), erwartet("Bitte geben Sie auch sich einen Namen!"));
+    }
+}
+
 TEST_F(Aufnahme, RegierungNurWennDerTextEinenNamenTraegt) {
     EXPECT_FALSE(spielerpruefen(m, 2, gut()));
     EXPECT_EQ(m.regierungsform(2), 2);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <string>
 
 using namespace tessaron;
 
@@ -235,6 +236,9 @@ TEST_F(Vorbereitung, NamensregelGiltFuerJedenEingefuegtenText) {
     const QString hautfamilie = QString::fromUtf8( // man, woman, girl, boy, each with a skin tone
         "\xf0\x9f\x91\xa8\xf0\x9f\x8f\xbb\xe2\x80\x8d\xf0\x9f\x91\xa9\xf0\x9f\x8f\xbc\xe2\x80\x8d"
         "\xf0\x9f\x91\xa7\xf0\x9f\x8f\xbd\xe2\x80\x8d\xf0\x9f\x91\xa6\xf0\x9f\x8f\xbe");
+    // A black flag, nineteen tag letters and the cancel tag: one character of 21 code points.
+    const QString flagge = QString::fromUcs4(
+        (U"\U0001F3F4" + std::u32string(19, U'\U000E0061') + U"\U000E007F").c_str());
     const struct {
         const char* fall;
         QString text;
@@ -256,6 +260,10 @@ TEST_F(Vorbereitung, NamensregelGiltFuerJedenEingefuegtenText) {
         {"right-to-left mark", QString::fromUtf8("Rom\u200f"), false},
         {"left-to-right mark", QString::fromUtf8("Rom\u200e"), false},
         {"Arabic letter mark", QString::fromUtf8("\u061cمصر"), false},
+        {"a line separator", QString::fromUtf8("Rom\u2028Ost"), false},
+        {"a paragraph separator", QString::fromUtf8("Rom\u2029"), false},
+        // Its 42 code units are more than a character may carry; its code points are not.
+        {"a flag with twenty tags", flagge, true},
         // Longer than the box's own limit of 32,767 code units, which cuts it inside the emoji.
         {"a letter, 32,765 marks and an emoji", "a" + QString(32765, QChar(0x0301)) + daumen,
          false},

@@ -253,6 +253,7 @@ TEST_F(Textfeld, StueckeWieErwartet) {
         {"Neu Land", QAccessible::WordBoundary, 2, Textlage::an, "Neu", 0, 3},
         {"Neu Land", QAccessible::LineBoundary, 8, Textlage::an, "Neu Land", 0, 8},
         {"Neu Land", QAccessible::NoBoundary, 4, Textlage::davor, "", -1, -1},
+        {"Ä.  Öl", QAccessible::WordBoundary, 1, Textlage::an, ".  ", 1, 4},
         {"Ja. Nein.", QAccessible::SentenceBoundary, 9, Textlage::an, "Nein.", 4, 9},
         {"Ja. Nein.", QAccessible::SentenceBoundary, 1, Textlage::danach, "Nein.", 4, 9},
         {"e\xcc\x81t", QAccessible::CharBoundary, 0, Textlage::an, "e\xcc\x81", 0, 2},
