@@ -122,6 +122,8 @@ void Bildflaeche::mousePressEvent(QMouseEvent* e) {
 }
 
 void Bildflaeche::mouseMoveEvent(QMouseEvent* e) {
+    // A drag whose release went elsewhere (the screen switched meanwhile) is over.
+    if (ziehstart && !(e->buttons() & Qt::LeftButton)) ziehenBeenden();
     if (ziehstart) {
         const QPoint versatz = e->globalPosition().toPoint() - *ziehstart;
         ziehbild->umriss = QRect(mapTo(window(), QPoint()) + versatz, size());
@@ -131,9 +133,18 @@ void Bildflaeche::mouseMoveEvent(QMouseEvent* e) {
     if (mausBewegt) mausBewegt(e->buttons(), imBild(e->position()));
 }
 
+// Nothing accepts the drop: the picture stays where it was.
 void Bildflaeche::mouseReleaseEvent(QMouseEvent*) {
-    if (!ziehstart) return;
-    ziehstart.reset(); // nothing accepts the drop: the picture stays where it was
+    ziehenBeenden();
+}
+
+void Bildflaeche::hideEvent(QHideEvent* e) {
+    ziehenBeenden();
+    QWidget::hideEvent(e);
+}
+
+void Bildflaeche::ziehenBeenden() {
+    ziehstart.reset();
     if (ziehbild) ziehbild->hide();
 }
 

@@ -72,8 +72,10 @@ class Bildflaeche : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
+    void ziehenBeenden();
     QPoint imBild(QPointF p) const { return pixelUnter(p) - QPoint(randbreite, randbreite); }
     // The image's size in design pixels.
     QSize groesse() const { return leinwand.deviceIndependentSize().toSize(); }

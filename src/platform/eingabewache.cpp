@@ -1,12 +1,16 @@
 #include "platform/eingabewache.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QStyleHints>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -37,6 +41,40 @@ qint64 seitStart() {
     return start.elapsed();
 }
 
+bool istTaste(const QEvent& e) {
+    return e.type() == QEvent::KeyPress || e.type() == QEvent::KeyRelease ||
+           e.type() == QEvent::ShortcutOverride;
+}
+
+bool istDruck(const QEvent& e) {
+    switch (e.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Uebergabe* schirmlage(const QWidget& fenster) {
+    return fenster.findChild<Uebergabe*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+Uebergabe* schirmlage(const QWindow& fenster) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == &fenster) return schirmlage(*w);
+    return nullptr;
+}
+
+// The release that goes with a dropped key press is dropped too.
+bool losVerwirft(int& verworfen, const QKeyEvent& e) {
+    if (e.key() != verworfen) return false;
+    if (!e.isAutoRepeat()) verworfen = 0;
+    return true;
+}
+
 } // namespace
 
 Zugangseingabe::Zugangseingabe() : QEvent(art()) {}
@@ -52,11 +90,20 @@ bool zugangseingabeZulassen(QWidget* steuerelement) {
     return !e.verworfen;
 }
 
+void verzoegertKlicken(QAbstractButton* knopf) {
+    if (!knopf->isEnabled() || knopf->isDown()) return;
+    knopf->setDown(true);
+    QTimer::singleShot(100, knopf, [knopf] {
+        if (!knopf->isDown()) return; // a switch let go of it meanwhile
+        knopf->setDown(false);
+        if (zugangseingabeZulassen(knopf)) knopf->click();
+    });
+}
+
 Uebergabe::Uebergabe(QObject* schirm, Eingabewaechter& wache) : QObject(schirm), wache(wache) {}
 
 void Uebergabe::uebergeben(const Uebergabe& ausloeser) {
-    uebergabedruck = ausloeser.letzterDruck;
-    uebergabetaste = ausloeser.letzteTaste;
+    uebergabe = ausloeser.letzter;
     // Input still waiting in the queue was made for the player before; it goes unseen, so
     // no handler runs inside this one.
     for (QEvent::Type t :
@@ -64,60 +111,13 @@ void Uebergabe::uebergeben(const Uebergabe& ausloeser) {
           QEvent::KeyPress, QEvent::KeyRelease, QEvent::Wheel})
         QCoreApplication::removePostedEvents(nullptr, t);
     wache.wechsel();
+    wache.standAbwarten(*this);
 }
 
-bool Uebergabe::verwirft(const QEvent& e, Eingabezeit zeit, bool wiederholt) {
-    switch (e.type()) {
-    case QEvent::MouseButtonRelease:
-        return std::exchange(druckVerworfen, false);
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        druckVerworfen = druckVerwirft(zeit, 0);
-        return druckVerworfen;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return tasteVerwirft(static_cast<const QKeyEvent&>(e), zeit, wiederholt);
-    default:
-        // A screen reader's press, value or text counts as a click.
-        return e.type() == Zugangseingabe::art() && druckVerwirft(zeit, 0);
-    }
+Eingabewaechter::Eingabewaechter() : uhr(seitStart) {
+    if (auto* d = QAbstractEventDispatcher::instance())
+        connect(d, &QAbstractEventDispatcher::aboutToBlock, this, &Eingabewaechter::gestanden);
 }
-
-bool Uebergabe::nachUebergabe(Eingabezeit zeit) const {
-    return uebergabedruck && Eingabewaechter::kurzDavor(*uebergabedruck, zeit);
-}
-
-// A press after the double-click interval is the next player's own, and ends the hand-over's
-// reach.
-bool Uebergabe::druckVerwirft(Eingabezeit zeit, int taste) {
-    if (nachUebergabe(zeit)) return true;
-    uebergabedruck.reset();
-    letzterDruck = zeit;
-    letzteTaste = taste;
-    return false;
-}
-
-// The keys that press a focused or default button. A key held through the hand-over repeats
-// for nothing however long it is held.
-bool Uebergabe::tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt) {
-    const int taste = e.key();
-    if (e.type() == QEvent::KeyRelease) {
-        if (taste != verworfeneTaste) return false;
-        if (!e.isAutoRepeat()) verworfeneTaste = 0;
-        return true;
-    }
-    const bool aktiviert =
-        taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter || wiederholt;
-    const bool gehalten = wiederholt && uebergabedruck && taste == uebergabetaste;
-    if (aktiviert && (gehalten || nachUebergabe(zeit))) {
-        verworfeneTaste = taste;
-        return true;
-    }
-    if (wiederholt) return false;
-    return druckVerwirft(zeit, taste);
-}
-
-Eingabewaechter::Eingabewaechter() : uhr(seitStart) {}
 
 bool Eingabewaechter::istEingabe(const QEvent* e) {
     switch (e->type()) {
@@ -147,48 +147,129 @@ void Eingabewaechter::anhalten(bool an) {
 void Eingabewaechter::wechsel() {
     for (auto& [taste, lage] : tasten)
         if (lage.unten || (taste != 0 && taste == zuletztLosgelassen)) lage.veraltet = true;
+    // A button held down (an arrow repeating under the mouse, a mnemonic's press under way)
+    // lets go without a click: a release beside it, past the guard and the parents.
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(-1, -1), QPointF(-1, -1), Qt::LeftButton,
+                    Qt::NoButton, {});
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* k = qobject_cast<QAbstractButton*>(w); k && k->isDown())
+            static_cast<QObject*>(k)->event(&los);
+}
+
+void Eingabewaechter::standAbwarten(Uebergabe& schirm) {
+    schirm.stand = uhr();
+    schirm.wartet = true;
+    if (std::ranges::none_of(wartende, [&](const QPointer<Uebergabe>& u) { return u == &schirm; }))
+        wartende.emplace_back(&schirm);
+}
+
+// The program waits for input: every screen shown or handed over meanwhile stands painted.
+void Eingabewaechter::gestanden() {
+    if (wartende.empty()) return;
+    const qint64 jetzt = uhr();
+    for (const QPointer<Uebergabe>& u : std::exchange(wartende, {})) {
+        if (!u) continue;
+        u->stand = jetzt;
+        u->wartet = false;
+    }
 }
 
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
+    if (o->isWindowType()) return istEingabe(e) && fensterVerwirft(*static_cast<QWindow*>(o), *e);
     if (!o->isWidgetType()) return false;
-    auto* w = static_cast<QWidget*>(o);
+    auto& w = *static_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::Show:
+    case QEvent::Hide: {
+        // A screen or a dialog comes or goes: whatever key is down was meant for the one
+        // before. Not so where a switch ends by hiding the screens it left: a key pressed
+        // meanwhile was pressed on the next one.
+        Uebergabe* u = w.isWindow() ? schirmlage(w) : nullptr;
+        const bool gezeigt = e->type() == QEvent::Show;
+        if (!u && !(w.isWindow() && qobject_cast<QDialog*>(&w))) return false;
+        if (!gezeigt && weicht && weicht(w)) return false;
+        wechsel();
+        if (gezeigt && u) standAbwarten(*u);
+        return false;
+    }
+    case QEvent::UpdateRequest:
+        // A screen waiting to stand is painted now.
+        if (Uebergabe* u = wartende.empty() || !w.isWindow() ? nullptr : schirmlage(w);
+            u && u->wartet)
+            u->stand = uhr();
+        return false;
+    case QEvent::ShortcutOverride:
+        // The first the guard sees of a key that may be a mnemonic: judged as its press. A
+        // dropped one is taken as a plain key, which is dropped in turn.
+        if (!verwirft(w, *e)) return false;
+        e->accept();
+        return true;
+    case QEvent::Shortcut: {
+        if (verwirft(w, *e)) return true;
+        auto* knopf = qobject_cast<QAbstractButton*>(&w);
+        if (!knopf || static_cast<QShortcutEvent*>(e)->isAmbiguous()) return false;
+        verzoegertKlicken(knopf);
+        return true;
+    }
+    default:
+        break;
+    }
     if (e->type() == Zugangseingabe::art()) {
         auto* z = static_cast<Zugangseingabe*>(e);
-        z->verworfen = verwirft(w, e);
+        z->verworfen = verwirft(w, *e);
         return z->verworfen;
     }
-    // A screen or a dialog comes or goes: whatever key is down was meant for the one before.
-    const bool fenster = (e->type() == QEvent::Show || e->type() == QEvent::Hide) && w->isWindow();
-    if (fenster && (qobject_cast<QDialog*>(w) ||
-                    w->findChild<Uebergabe*>(QString(), Qt::FindDirectChildrenOnly)))
-        wechsel();
-    return istEingabe(e) && verwirft(w, e);
+    return istEingabe(e) && verwirft(w, *e);
 }
 
-bool Eingabewaechter::verwirft(QWidget* ziel, QEvent* e) {
-    const Eingabezeit zeit{e->isInputEvent() ? static_cast<QInputEvent*>(e)->timestamp() : 0,
-                           uhr()};
+// Input as the window system delivers it, before any widget: every stamp teaches the clock's
+// offset; a press made before its screen stood painted was meant for what stood there before.
+bool Eingabewaechter::fensterVerwirft(QWindow& fenster, QEvent& e) {
+    const auto& ein = static_cast<const QInputEvent&>(e);
+    const qint64 wann = moment({ein.timestamp(), uhr()}, true);
+    if (!istDruck(e)) return false;
+    Uebergabe* u = schirmlage(fenster);
+    if (!u || wann >= u->stand) return false;
+    if (e.type() == QEvent::KeyPress)
+        u->tasteLosVerwerfen = static_cast<const QKeyEvent&>(e).key();
+    else if (e.type() != QEvent::Wheel)
+        u->mausLosVerwerfen = true;
+    return true;
+}
+
+bool Eingabewaechter::verwirft(QWidget& ziel, QEvent& e) {
+    const Eingabezeit zeit{e.isInputEvent() ? static_cast<QInputEvent&>(e).timestamp() : 0, uhr()};
     bool wiederholt = false;
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
-        const auto& taste = static_cast<const QKeyEvent&>(*e);
+    if (istTaste(e)) {
+        const auto& taste = static_cast<const QKeyEvent&>(e);
         wiederholt = tasteWiederholt(taste, zeit);
-        if (tasteVerwirft(taste, zeit, wiederholt)) return true;
-    } else if (e->type() != QEvent::MouseMove) {
+        if (tasteVeraltet(taste, zeit, wiederholt)) return true;
+    } else if (e.type() != QEvent::MouseMove) {
         zuletztLosgelassen = 0;
     }
-    if (angehalten || (weicht && weicht(*ziel->window()))) return true;
+    if (schirmVerwirft(ziel, e)) return true;
+    Uebergabe* u = schirmlage(*ziel.window());
+    if (!u) return false;
+    // A mnemonic comes from the window system's queue before its window sees the key.
+    if (e.type() == QEvent::ShortcutOverride && moment(zeit, false) < u->stand) {
+        u->tasteLosVerwerfen = static_cast<const QKeyEvent&>(e).key();
+        return true;
+    }
+    return uebergabeVerwirft(*u, e, zeit, wiederholt);
+}
+
+bool Eingabewaechter::schirmVerwirft(const QWidget& ziel, const QEvent& e) const {
+    if (angehalten || (weicht && weicht(*ziel.window()))) return true;
     // A reader reaches every control, also one its screen does not show.
     const bool gezeigt =
-        e->type() == Zugangseingabe::art() ? ziel->isVisible() : ziel->window()->isVisible();
-    if (!gezeigt) return true;
-    auto* u = ziel->window()->findChild<Uebergabe*>(QString(), Qt::FindDirectChildrenOnly);
-    return u && u->verwirft(*e, zeit, wiederholt);
+        e.type() == Zugangseingabe::art() ? ziel.isVisible() : ziel.window()->isVisible();
+    return !gezeigt;
 }
 
 // The window system marks most repeats, but not all: an unmarked one is a release and a
 // press at once, which no hand does.
 bool Eingabewaechter::tasteWiederholt(const QKeyEvent& e, Eingabezeit zeit) const {
-    if (e.isAutoRepeat() || e.type() != QEvent::KeyPress) return e.isAutoRepeat();
+    if (e.isAutoRepeat() || e.type() == QEvent::KeyRelease) return e.isAutoRepeat();
     const auto lage = tasten.find(e.key());
     if (lage == tasten.end() || !lage->second.los) return false;
     const qint64 d = abstand(*lage->second.los, zeit);
@@ -196,7 +277,7 @@ bool Eingabewaechter::tasteWiederholt(const QKeyEvent& e, Eingabezeit zeit) cons
 }
 
 // Follows every key up and down; a key held through a switch is dropped until a fresh press.
-bool Eingabewaechter::tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt) {
+bool Eingabewaechter::tasteVeraltet(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt) {
     Tastenlage& lage = tasten[e.key()];
     if (e.type() == QEvent::KeyRelease) {
         zuletztLosgelassen = e.key();
@@ -208,6 +289,62 @@ bool Eingabewaechter::tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool w
     lage.unten = true;
     if (!wiederholt) lage.veraltet = false;
     return lage.veraltet;
+}
+
+bool Eingabewaechter::uebergabeVerwirft(Uebergabe& u, const QEvent& e, Eingabezeit zeit,
+                                        bool wiederholt) {
+    switch (e.type()) {
+    case QEvent::MouseButtonRelease:
+        return std::exchange(u.mausLosVerwerfen, false);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        u.mausLosVerwerfen = druckVerwirft(u, zeit, 0);
+        return u.mausLosVerwerfen;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        break;
+    default:
+        // A screen reader's press, value or text counts as a click.
+        return e.type() == Zugangseingabe::art() && druckVerwirft(u, zeit, 0);
+    }
+    const auto& k = static_cast<const QKeyEvent&>(e);
+    if (k.type() == QEvent::KeyRelease) return losVerwirft(u.tasteLosVerwerfen, k);
+    // The keys that press a focused or default button. A key held through the hand-over
+    // repeats for nothing however long it is held.
+    const bool aktiviert = k.key() == Qt::Key_Space || k.key() == Qt::Key_Return ||
+                           k.key() == Qt::Key_Enter || wiederholt;
+    const bool gehalten = wiederholt && u.uebergabe && k.key() == u.uebergabe->taste;
+    const bool nachUebergabe = u.uebergabe && kurzDavor(u.uebergabe->zeit, zeit);
+    if (aktiviert && (gehalten || nachUebergabe)) {
+        u.tasteLosVerwerfen = k.key();
+        return true;
+    }
+    return !wiederholt && druckVerwirft(u, zeit, k.key());
+}
+
+// A press after the double-click interval is the next player's own, and ends the hand-over's
+// reach.
+bool Eingabewaechter::druckVerwirft(Uebergabe& u, Eingabezeit zeit, int taste) {
+    if (u.uebergabe && kurzDavor(u.uebergabe->zeit, zeit)) return true;
+    u.uebergabe.reset();
+    u.letzter = Uebergabe::Druck{zeit, taste};
+    return false;
+}
+
+// A stamp on the guard's clock: the least gap from stamp to arrival is the nearest to none,
+// input that came at once; a half minute's window forgets a clock that jumped.
+qint64 Eingabewaechter::moment(Eingabezeit zeit, bool lernen) {
+    if (zeit.system == 0) return zeit.ankunft;
+    if (!lernen) {
+        const qint64 v = std::min(versatz.alt, versatz.neu);
+        return v == Versatz::kein ? zeit.ankunft : static_cast<qint64>(zeit.system) + v;
+    }
+    constexpr qint64 haelfte = 30000;
+    if (zeit.ankunft - versatz.seit >= haelfte || zeit.ankunft < versatz.seit)
+        versatz = {versatz.neu, Versatz::kein, zeit.ankunft};
+    versatz.neu = std::min(versatz.neu, zeit.ankunft - static_cast<qint64>(zeit.system));
+    return static_cast<qint64>(zeit.system) + std::min(versatz.alt, versatz.neu);
 }
 
 } // namespace tessaron

@@ -1,29 +1,56 @@
 #pragma once
 // The one input guard. Every input event passes it before any handler sees it, and it drops
-// what no player meant for what the event would now reach: input to a screen nobody sees,
-// input while a screen is busy where the player watches, a key still held from a screen
-// that has gone, and input that belongs to the player before a hand-over. A screen reader's
-// press, value or text passes the same rules, as an event of its own.
+// what no player meant for what the event would now reach.
+//
+// Each input has a moment: the window system's time stamp where it carries one, else its
+// arrival on the guard's monotonic clock (`uhr`). Two moments are compared by their stamps
+// where both carry one; against the guard's clock a stamp is read through the offset learnt
+// from input that arrived at once (the least gap seen between stamp and arrival).
+//
+// A screen is in one of these states:
+//   shown      stands painted for its player; its input follows the rules below
+//   waiting    just shown or handed over, not yet painted: the program has not waited for
+//              input since. Its stand is the moment it next does.
+//   leaving    a switch goes from it and it stands until the next screen is painted
+//   hidden     nobody sees it
+// and the whole guard may be halted while a screen works where the player watches.
+//
+// What becomes of an input; the first line that applies decides:
+//   key held through a switch, until a fresh press   its repeats and its release: dropped
+//   guard halted, screen leaving or hidden           dropped (a reader's action: its control
+//                                                     hidden)
+//   press from the window system's queue made
+//     before its screen's stand (or while waiting)   dropped, and its release with it
+//   second press within the double-click interval
+//     of the press that handed the screen over       dropped, and its release with it
+//   Space, Return or a repeat of the handing key,
+//     held on from that press                        dropped, and its release with it
+//   anything else                                    passes
+// A press is a mouse button, a key, a wheel turn, a mnemonic (Alt and a letter) or a screen
+// reader's press, value or text. A click that acts later than its press (a mnemonic's or a
+// reader's, 100 ms on) is judged again when it acts. A switch or a hand-over lets go of every
+// button held down, so no press outlives it.
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <vector>
 
+class QAbstractButton;
 class QKeyEvent;
 class QWidget;
+class QWindow;
 
 namespace tessaron {
 
 class Eingabewaechter;
 
-// When an input event was made: the window system's time stamp where it carries one (a key
-// that a screen reader hands back carries none), and its arrival, read on a monotonic clock
-// where the guard first sees it. Two events are compared by their stamps where both carry
-// one, else by their arrivals.
 struct Eingabezeit {
-    ulong system = 0; // 0: none
+    ulong system = 0; // the window system's stamp; 0: none
     qint64 ankunft = 0;
 };
 
@@ -39,31 +66,32 @@ class Zugangseingabe : public QEvent {
 // Whether a screen reader's action on the control may act, by the rules that hold for a click.
 bool zugangseingabeZulassen(QWidget* steuerelement);
 
-// One screen's hand-over rule: input that belongs to the player before its last hand-over is
-// dropped. That is input still waiting then, the rest of a double click begun on the
-// hand-over's button, and the second stroke or the repeat of the key that made it. A child
-// of its screen, where the guard finds it.
+// Presses the button now and clicks it 100 ms later, as a mnemonic or a screen reader's press
+// does, if the guard still lets a click through on its screen then.
+void verzoegertKlicken(QAbstractButton* knopf);
+
+// One screen's state as the guard keeps it. A child of its screen, where the guard finds it.
 class Uebergabe : public QObject {
     Q_OBJECT
   public:
     Uebergabe(QObject* schirm, Eingabewaechter& wache);
-    // wiederholt: the keyboard repeats a held key, as the guard tells it.
-    bool verwirft(const QEvent& e, Eingabezeit zeit, bool wiederholt);
-    // The screen now follows the one whose press made the hand-over (itself, or a window
-    // that closed above it).
+    // The screen now serves the next player; the press that made the hand-over was the last
+    // one on `ausloeser` (itself, or a window that closed above it).
     void uebergeben(const Uebergabe& ausloeser);
 
   private:
-    bool druckVerwirft(Eingabezeit zeit, int taste);
-    bool tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt);
-    bool nachUebergabe(Eingabezeit zeit) const;
+    friend class Eingabewaechter;
+    struct Druck {
+        Eingabezeit zeit;
+        int taste = 0; // 0: a mouse button or a reader
+    };
     Eingabewaechter& wache;
-    std::optional<Eingabezeit> uebergabedruck; // the press whose click passed to the next player
-    int uebergabetaste = 0;                    // its key, 0 for a mouse button or a reader
-    std::optional<Eingabezeit> letzterDruck;
-    int letzteTaste = 0;
-    bool druckVerworfen = false;
-    int verworfeneTaste = 0; // whose release goes with a dropped press
+    std::optional<Druck> uebergabe; // the press whose click passed the screen on
+    std::optional<Druck> letzter;   // the latest press that passed
+    bool mausLosVerwerfen = false;  // the release of a dropped mouse press
+    int tasteLosVerwerfen = 0;      // the key whose release goes with a dropped press
+    qint64 stand = 0;               // when the screen stood painted for its player
+    bool wartet = false;            // not yet painted since shown or handed over
 };
 
 class Eingabewaechter : public QObject {
@@ -73,32 +101,48 @@ class Eingabewaechter : public QObject {
     static bool istEingabe(const QEvent* e);
     // Whether the first event came within the double-click interval before the second.
     static bool kurzDavor(Eingabezeit frueher, Eingabezeit spaeter);
-    // Milliseconds on a monotonic clock, read at every input event; a test sets its own.
+    // The guard's clock, in milliseconds, monotonic; a test sets its own.
     std::function<qint64()> uhr;
     // While held, input to every window is dropped: a screen works where the player sees it.
     void anhalten(bool an);
-    // The screens have switched, or one has passed to the next player: a key held now acts
-    // on nothing after it until it is released.
-    void wechsel();
-    // Whether a switch leaves the screen and it still stands until the next one is painted:
-    // input to it is dropped meanwhile. Asked of the screens' registry, which knows.
+    // Whether a switch leaves the screen and it still stands until the next one is painted.
+    // Asked of the screens' registry, which knows.
     std::function<bool(const QWidget& schirm)> weicht;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    friend class Uebergabe;
     struct Tastenlage {
         bool unten = false;
         bool veraltet = false;          // held through a switch
-        std::optional<Eingabezeit> los; // its latest release, marked as a repeat or not
+        std::optional<Eingabezeit> los; // its latest release
     };
-    bool verwirft(QWidget* ziel, QEvent* e);
+    // The screens switched or one passed to the next player: keys held now act on nothing
+    // after it until released, buttons held down let go.
+    void wechsel();
+    void standAbwarten(Uebergabe& schirm);
+    void gestanden();
+    bool fensterVerwirft(QWindow& fenster, QEvent& e);
+    bool verwirft(QWidget& ziel, QEvent& e);
+    bool schirmVerwirft(const QWidget& ziel, const QEvent& e) const;
+    bool tasteVeraltet(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt);
     bool tasteWiederholt(const QKeyEvent& e, Eingabezeit zeit) const;
-    bool tasteVerwirft(const QKeyEvent& e, Eingabezeit zeit, bool wiederholt);
+    bool uebergabeVerwirft(Uebergabe& u, const QEvent& e, Eingabezeit zeit, bool wiederholt);
+    bool druckVerwirft(Uebergabe& u, Eingabezeit zeit, int taste);
+    // Learnt only from input that came through the window system's queue to its window.
+    qint64 moment(Eingabezeit zeit, bool lernen);
     bool angehalten = false;
+    bool eigenes = false; // an event the guard sends itself
     std::map<int, Tastenlage> tasten;
     int zuletztLosgelassen = 0; // the key whose release is the latest key event, else 0
+    std::vector<QPointer<Uebergabe>> wartende;
+    // The least gap from stamp to arrival, over the last two half minutes.
+    struct Versatz {
+        static constexpr qint64 kein = std::numeric_limits<qint64>::max();
+        qint64 alt = kein, neu = kein, seit = 0;
+    } versatz;
 };
 
 } // namespace tessaron

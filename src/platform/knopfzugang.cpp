@@ -77,7 +77,7 @@ void Knopfzugang::doAction(const QString& aktion) {
     }
     if (!zugangseingabeZulassen(knopf())) return;
     if (druck) {
-        knopf()->animateClick();
+        verzoegertKlicken(knopf());
         return;
     }
     knopf()->setFocus();

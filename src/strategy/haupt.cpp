@@ -188,6 +188,12 @@ void haupt::mouseMoveEvent(QMouseEvent*) {
     Form_MouseMove();
 }
 
+// A key may leave the map without a mouse move: the edge band's scrolling ends with it.
+void haupt::hideEvent(QHideEvent* e) {
+    Timer1->stop();
+    Formular::hideEvent(e);
+}
+
 void haupt::Timer1_Timer() {
     lage.takt(m.scrollrichtung);
     platzieren();
@@ -336,7 +342,9 @@ void haupt::minimapmarkeMalen(QPainter& p) const {
 void haupt::zugBeginnt() {
     if (zugziel && zugziel != Picture1 && zugziel != Picture3)
         zugziel->setAccessibleDescription(zugzielEigen);
-    QWidget* naechstes = focusWidget();
+    // Never "Zug beenden", which the turn dialog hands the focus back to: a second Return
+    // there would end a turn nobody played.
+    QWidget* naechstes = focusWidget() == Command8 ? nullptr : focusWidget();
     if (!naechstes) {
         naechstes = this;
         do naechstes = naechstes->nextInFocusChain();

@@ -68,6 +68,7 @@ class haupt : public Zugschirm, public Zugbeginn {
     bool eventFilter(QObject* o, QEvent* e) override;
     void Form_Load() override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void schliessen() override;
 
   private:

@@ -101,6 +101,9 @@ struct OffenerZug : Strategiekarte {
     haupt* h = nullptr;
     void SetUp() override {
         Strategiekarte::SetUp();
+        // Input comes through the window system here, stamped by QTest's clock: the guard's
+        // runs with it, as the window system's runs with the program's.
+        b->eingabewache().uhr = [] { return qint64{QTest::lastMouseTimestamp}; };
         h = &laden();
         // The pointer rests in the left edge band: the map scrolls.
         bewegen(h->Picture1, inBild(h->Picture1, 10, 200));

@@ -42,17 +42,7 @@ struct SpaeteEingabe : Spielumgebung {
         Spielumgebung::SetUp();
         b->eingabewache().uhr = [] { return ankunft; };
     }
-    void spieler(int n) {
-        tabellenaufbau(m);
-        m.spieleranzahl = static_cast<Integer>(n);
-        for (int p = 1; p <= n; ++p) {
-            m.staatskasse(p) = 150;
-            m.regentennamen(p) = "Regent" + QString::number(p);
-            m.landnamen(p) = "Staat" + QString::number(p);
-            m.spielerfarbe(p) = static_cast<Integer>(p + 1);
-            m.regierungsform(p) = 1;
-        }
-    }
+    void spieler(int n) { fixtur::kaeufer(m, n); }
     void welt();
 };
 

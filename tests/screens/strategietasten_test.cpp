@@ -218,7 +218,8 @@ TEST_F(Strategietasten, LeserHoertAnsichtUndMitte) {
 }
 
 // When a turn begins, the control that takes the focus on the map carries the new turn's
-// number, whichever it is; the title line keeps its first number.
+// number; never "Zug beenden", whose Return would end the next turn too, but the first
+// command. The title line keeps its first number.
 TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
     const QString titel = h->Label1->text();
     auto zugBeenden = [&] {
@@ -229,10 +230,12 @@ TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
         ASSERT_FALSE(b->vorhanden<fzz>());
         ASSERT_TRUE(QTest::qWaitForWindowActive(h));
     };
+    h->Command1->setAccessibleDescription("Zeigt die Diplomatie");
     tabBis(h->Command8);
     zugBeenden();
-    EXPECT_EQ(QApplication::focusWidget(), h->Command8);
-    EXPECT_EQ(beschreibung(h->Command8), "Zug 1");
+    EXPECT_EQ(QApplication::focusWidget(), h->Command1);
+    EXPECT_EQ(beschreibung(h->Command1), "Zug 1. Zeigt die Diplomatie");
+    EXPECT_EQ(beschreibung(h->Command8), QString());
 
     tabBis(h->Picture1);
     zugBeenden();
@@ -240,15 +243,17 @@ TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
     const QString ansage = QStringLiteral("Zug 2. ") + ansichtstext(m, h->ansicht());
     EXPECT_EQ(beschreibung(h->Picture1), ansage);
     EXPECT_EQ(stelle(h->Picture1), ansage);
-    EXPECT_EQ(beschreibung(h->Command8), QString()) << "the last turn's number is gone";
+    EXPECT_EQ(beschreibung(h->Command1), "Zeigt die Diplomatie")
+        << "the last turn's number is gone";
     QTest::keyClick(h->Picture1, Qt::Key_Left);
     EXPECT_EQ(stelle(h->Picture1), ansichtstext(m, h->ansicht())) << "told once, not each step";
 
-    h->Command8->setToolTip("Hinweis");
-    h->Command8->setAccessibleDescription("Beendet den Zug");
-    tabBis(h->Command8);
+    h->Command2->setToolTip("Hinweis");
+    h->Command2->setAccessibleDescription("Zeigt den Handel");
+    tabBis(h->Command2);
     zugBeenden();
-    EXPECT_EQ(beschreibung(h->Command8), "Zug 3. Beendet den Zug");
+    EXPECT_EQ(QApplication::focusWidget(), h->Command2);
+    EXPECT_EQ(beschreibung(h->Command2), "Zug 3. Zeigt den Handel");
     EXPECT_EQ(m.zugnummer, 3);
     EXPECT_EQ(h->Label1->text(), titel);
 }
