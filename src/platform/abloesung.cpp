@@ -17,11 +17,12 @@ bool enthaelt(const std::vector<QPointer<QWidget>>& schirme, const QWidget* schi
 
 } // namespace
 
-bool endgueltigAufgedeckt(const QWindow& fenster) {
+bool endgueltigAufgedeckt(const QWindow& fenster, bool beantwortet) {
     if (!fenster.isExposed()) return false;
     // The window manager sizes a maximised window in its own time, and it may be exposed
     // first at the size it asked for.
-    if (!(fenster.windowStates() & Qt::WindowMaximized) || !fenster.screen()) return true;
+    if (!(fenster.windowStates() & Qt::WindowMaximized) || !fenster.screen() || beantwortet)
+        return true;
     return fenster.frameGeometry().size() == fenster.screen()->availableGeometry().size();
 }
 
@@ -43,6 +44,7 @@ void Abloesung::beginnen(QWidget& von, QWidget& nach, std::chrono::milliseconds 
         return;
     }
     zielfenster = fenster;
+    beantwortet = false;
     fenster->installEventFilter(this);
     frist.start(laengstens);
 }
@@ -65,7 +67,10 @@ bool Abloesung::entlassen(QWidget& schirm) {
 // The window paints in the exposure that reached it, after this filter: the old screens go
 // once that is done.
 bool Abloesung::eventFilter(QObject* o, QEvent* e) {
-    if (o == zielfenster && e->type() == QEvent::Expose && endgueltigAufgedeckt(*zielfenster)) {
+    if (o != zielfenster) return false;
+    const bool antwort = e->type() == QEvent::Resize || e->type() == QEvent::WindowStateChange;
+    if (antwort && e->spontaneous()) beantwortet = true;
+    if (e->type() == QEvent::Expose && endgueltigAufgedeckt(*zielfenster, beantwortet)) {
         zielLoesen();
         QTimer::singleShot(0, this, [this] {
             if (!zielfenster) abschliessen(); // else a later switch waits for its own screen

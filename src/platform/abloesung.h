@@ -39,13 +39,17 @@ class Abloesung : public QObject {
     void abschliessen();
     void zielLoesen();
     QPointer<QWindow> zielfenster;
+    bool beantwortet = false; // the window manager has sized the target or set its state
     std::vector<QPointer<QWidget>> weichende;
     std::vector<QPointer<QWidget>> entlassene; // deleted once hidden
     QTimer frist;
 };
 
 // Whether the window stands on the desktop as it will stay: exposed and, where it is
-// maximised, at the size the window manager gives it.
-bool endgueltigAufgedeckt(const QWindow& fenster);
+// maximised, sized by the window manager: at the size of the monitor's free area, or wherever
+// the window manager put it once it has answered (`beantwortet`: it sized the window or set
+// its state since it was shown), as behind panels it alone knows, or at a minimum size above
+// the area.
+bool endgueltigAufgedeckt(const QWindow& fenster, bool beantwortet = false);
 
 } // namespace tessaron

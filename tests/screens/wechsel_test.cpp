@@ -7,9 +7,12 @@
 #include "menus/faf.h"
 #include "menus/fag.h"
 #include "menus/fah.h"
+#include "platform/abloesung.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
 #include "setup/fae.h"
+
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QRadioButton>
 #include <QScreen>
@@ -150,3 +153,25 @@ TEST_F(Wechsel, WartetInKeinerSchleifeUndDerAlteNimmtNichtsMehr) {
 }
 
 } // namespace
+
+// A maximised screen the window manager will not size to the monitor's free area (a panel
+// only it knows, a second monitor, a minimum size above the area): once the window manager
+// has answered and the screen is exposed where it put it, the switch is over, not at its
+// time limit.
+TEST(Maximiertwechsel, EndetMitDerAntwortDesFenstermanagers) {
+    QWidget von;
+    von.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&von));
+    QWidget nach;
+    nach.setWindowState(Qt::WindowMaximized);
+    nach.show();
+    Abloesung ab;
+    ab.beginnen(von, nach, std::chrono::minutes(1));
+    QWindow* fenster = nach.windowHandle();
+    // The window manager keeps a band at the top for a panel of its own.
+    QWindowSystemInterface::handleGeometryChange(
+        fenster, fenster->screen()->availableGeometry().adjusted(0, 30, 0, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ab.laeuft(); }, 2000));
+    EXPECT_TRUE(fenster->isExposed());
+    EXPECT_FALSE(von.isVisible());
+}
