@@ -53,6 +53,11 @@ QString AufDownWahl::anzeigetext() const {
     return anzeigefeld ? anzeigefeld->text() : QString::number(wert);
 }
 
+QString AufDownWahl::vorlesetext() const {
+    const QString t = anzeigetext();
+    return zusatz.isEmpty() ? t : t + QStringLiteral(", ") + zusatz;
+}
+
 void AufDownWahl::schritt(int richtung) {
     setValue(wert + richtung);
 }

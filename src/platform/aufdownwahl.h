@@ -27,6 +27,10 @@ class AufDownWahl : public QWidget {
     void setAnzeige(QLabel* l) { anzeigefeld = l; }
     QLabel* anzeige() const { return anzeigefeld; }
     QString anzeigetext() const;
+    // Words a screen reader hears after the shown text ("vergeben"), never shown.
+    void setZusatz(const QString& z) { zusatz = z; }
+    // The shown text, and the added words after a comma.
+    QString vorlesetext() const;
 
   signals:
     void Change();
@@ -45,6 +49,7 @@ class AufDownWahl : public QWidget {
     QToolButton* pfeilHoch;
     QToolButton* pfeilRunter;
     QLabel* anzeigefeld = nullptr;
+    QString zusatz;
 };
 
 } // namespace tessaron

@@ -259,7 +259,7 @@ AufDownWahl* Wahlzugang::wahl() const {
 }
 
 QString Wahlzugang::gezeigt() const {
-    return wahl()->anzeigetext();
+    return wahl()->vorlesetext();
 }
 
 const QWidget* Wahlzugang::schriftbild() const {

@@ -89,7 +89,6 @@ void fac::VScroll1_Change() {
 
 void fac::VScroll2_Change() {
     const int wert = VScroll2->value();
-    Command2->setEnabled(true);
     zwischen = static_cast<std::int16_t>(wert);
     const QColor schriftfarbe = dunkleFarbe(zwischen) ? QColor(230, 230, 230) : QColor(30, 30, 30);
     for (QWidget* w : {static_cast<QWidget*>(spielername), static_cast<QWidget*>(spielerland),
@@ -97,7 +96,19 @@ void fac::VScroll2_Change() {
         farben(w, tessaron::palette(wert), schriftfarbe);
     farbe->setText(m.farbnamen(zwischen));
     m.spielerfarbe(m.aktspieler) = static_cast<Integer>(wert);
-    if (farbeVergeben(m, m.aktspieler)) Command2->setEnabled(false);
+    farbsperre();
+}
+
+// A taken colour disables "Landwahl...", which Tab then passes over without a word: the colour
+// selector says it is taken, and both say why.
+void fac::farbsperre() {
+    const bool vergeben = farbeVergeben(m, m.aktspieler);
+    Command2->setEnabled(!vergeben);
+    VScroll2->setZusatz(vergeben ? QStringLiteral("vergeben") : QString());
+    const QString warum =
+        vergeben ? QStringLiteral("Farbe schon vergeben: wählen Sie eine andere Farbe") : QString();
+    VScroll2->setAccessibleDescription(warum);
+    Command2->setAccessibleDescription(warum);
 }
 
 void fac::Command2_Click() {
@@ -137,7 +148,7 @@ void fac::naechsterSpieler(int p) {
     spielername->clear();
     spielerland->clear();
     m.spielerfarbe(p) = 1;
-    if (farbeVergeben(m, m.aktspieler)) Command2->setEnabled(false);
+    farbsperre();
     if (p == m.spieleranzahl) Command1->setText("weiter...");
     ueberschrift(p);
 }

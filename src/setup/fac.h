@@ -45,6 +45,7 @@ class fac : public Formular {
     void auswahlfelder();
     void naechsterSpieler(int p);
     void ueberschrift(int p);
+    void farbsperre();
     std::int16_t zwischen = 0; // the colour number last chosen
 };
 

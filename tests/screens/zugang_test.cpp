@@ -515,6 +515,33 @@ TEST_F(Wahlzugang, FarbeSagtIhrenNamen) {
     EXPECT_EQ(z->valueInterface()->maximumValue().toInt(), 14);
 }
 
+// A colour an earlier player took disables "Landwahl...", which Tab then passes over: the
+// colour says it is taken where it is read, and both say why; the screen shows the name alone.
+TEST_F(Wahlzugang, VergebeneFarbeSagtEsUndWarum) {
+    fac& s = vorbereitung(2);
+    s.VScroll2->setValue(4);
+    m.spielerstaat(1) = 3;
+    QTest::mouseClick(s.Command1, Qt::LeftButton);
+    ASSERT_EQ(m.aktspieler, 2);
+    const QString warum = QString::fromUtf8("Farbe schon vergeben: wählen Sie eine andere Farbe");
+    const struct {
+        int farbe;
+        bool vergeben;
+    } faelle[] = {{4, true}, {5, false}, {4, true}, {1, false}};
+    for (const auto& f : faelle) {
+        gehoert.clear();
+        s.VScroll2->setValue(f.farbe);
+        const QString name = m.farbnamen(f.farbe);
+        ASSERT_EQ(gehoert.size(), 1u) << f.farbe;
+        EXPECT_EQ(gehoert[0].gesagt, f.vergeben ? name + ", vergeben" : name);
+        EXPECT_EQ(s.farbe->text(), name);
+        EXPECT_EQ(s.Command2->isEnabled(), !f.vergeben);
+        for (QWidget* w : {static_cast<QWidget*>(s.VScroll2), static_cast<QWidget*>(s.Command2)})
+            EXPECT_EQ(zugang(w)->text(QAccessible::Description), f.vergeben ? warum : QString())
+                << w->objectName().toStdString() << " " << f.farbe;
+    }
+}
+
 // A purchase counter says its count under its unit's name; a purchase the money does not
 // cover is taken back, and what is told is the count that stays.
 TEST_F(Wahlzugang, KaufzaehlerSagtSeineAnzahl) {
