@@ -140,7 +140,12 @@ void faf::Picture2_MouseDown(int x, int y) {
 void faf::tastenwegeEinrichten() {
     kartenmarker = new Zellenmarker(
         Picture1, politmass, [this](Zelle z) { return politzellentext(m, z, !Label2->isHidden()); },
-        [this](QPoint p) { Picture1_MouseDown(p.x(), p.y()); });
+        [this](QPoint p) {
+            Picture1_MouseDown(p.x(), p.y());
+            // Only a state is picked; water leaves the pick as it was.
+            return m.karte(kartenmarke().x, kartenmarke().y) != 0 ? QStringLiteral("Gewählt")
+                                                                  : QString();
+        });
     reiterleiste->waehlen = [this](int nummer) { reiterWaehlen(nummer); };
     Picture2->setFocusPolicy(Qt::TabFocus);
     Picture2->installEventFilter(this);

@@ -62,8 +62,9 @@ Flaechenstelle* Bildflaeche::stelle() const {
     return aktuelleStelle;
 }
 
-void Bildflaeche::stelleSetzen(QRect ort, const QString& text) {
-    if (aktuelleStelle && aktuelleStelle->ort == ort && aktuelleStelle->text == text) return;
+void Bildflaeche::stelleSetzen(QRect ort, const QString& text, bool erneut) {
+    if (!erneut && aktuelleStelle && aktuelleStelle->ort == ort && aktuelleStelle->text == text)
+        return;
     delete aktuelleStelle;
     aktuelleStelle = new Flaechenstelle(this, ort, text);
     if (!hasFocus()) return;

@@ -63,8 +63,8 @@ class Bildflaeche : public QWidget {
 
     // The place a keyboard marker stands on (image pixels) and what it shows there, for screen
     // readers: while the box has the focus, a new place or text is told as the focus moving
-    // to it.
-    void stelleSetzen(QRect ort, const QString& text);
+    // to it. erneut: told again though place and text stay, as the answer to a press.
+    void stelleSetzen(QRect ort, const QString& text, bool erneut = false);
     Flaechenstelle* stelle() const;
 
   protected:

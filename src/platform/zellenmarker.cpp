@@ -9,7 +9,7 @@
 namespace tessaron {
 
 Zellenmarker::Zellenmarker(Bildflaeche* f, Zellenmass m, std::function<QString(Zelle)> text,
-                           std::function<void(QPoint)> klick)
+                           std::function<QString(QPoint)> klick)
     : QObject(f), flaeche(f), mass(m), zellentext(std::move(text)), klicken(std::move(klick)) {
     // Reached with Tab only, so a mouse player never sees the keyboard's marker.
     flaeche->setFocusPolicy(Qt::TabFocus);
@@ -52,8 +52,7 @@ bool Zellenmarker::taste(const QKeyEvent& e) {
         e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
     if (!druck) return false;
     // One press, one click: a held key does not click again and again.
-    if (!e.isAutoRepeat()) klicken(zellenort().topLeft() + QPoint(1, 1));
-    beschreiben();
+    if (!e.isAutoRepeat()) beschreiben(klicken(zellenort().topLeft() + QPoint(1, 1)));
     return true;
 }
 
@@ -68,10 +67,11 @@ QRect Zellenmarker::zellenort() const {
     return {zellenlinks(mass, markiert), zellenoben(mass, markiert), mass.groesse, mass.groesse};
 }
 
-void Zellenmarker::beschreiben() {
-    const QString text = zellentext(markiert);
+void Zellenmarker::beschreiben(const QString& antwort) {
+    const QString zelle = zellentext(markiert);
+    const QString text = antwort.isEmpty() ? zelle : antwort + QStringLiteral("\r\n") + zelle;
     flaeche->setAccessibleDescription(text);
-    flaeche->stelleSetzen(zellenort(), text);
+    flaeche->stelleSetzen(zellenort(), text, !antwort.isEmpty());
 }
 
 void Zellenmarker::malen(QPainter& p) const {

@@ -24,14 +24,16 @@ std::optional<QPoint> pfeilschritt(int taste);
 
 class Zellenmarker : public QObject {
   public:
-    // text: what a screen reader hears on a cell; klick: a click at a pixel of the box.
+    // text: what a screen reader hears on a cell; klick: a click at a pixel of the box, which
+    // returns what it did (empty: nothing worth a word).
     Zellenmarker(Bildflaeche* flaeche, Zellenmass mass, std::function<QString(Zelle)> text,
-                 std::function<void(QPoint)> klick);
+                 std::function<QString(QPoint)> klick);
     Zelle zelle() const { return markiert; }
     // The marked cell's box, in the picture's pixels.
     QRect zellenort() const;
-    // Tells the marked cell's text again, for when what it says has changed.
-    void beschreiben();
+    // Tells the marked cell's text again, for when what it says has changed; an answer to a
+    // press goes before it, and is told even when nothing else changed.
+    void beschreiben(const QString& antwort = {});
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -43,7 +45,7 @@ class Zellenmarker : public QObject {
     Bildflaeche* flaeche;
     Zellenmass mass;
     std::function<QString(Zelle)> zellentext;
-    std::function<void(QPoint)> klicken;
+    std::function<QString(QPoint)> klicken;
     Zelle markiert{kartenbreite / 2, kartenhoehe / 2};
 };
 

@@ -29,8 +29,11 @@ fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
     flaeche->lower();
     flaeche->mausGedrueckt = [this](Qt::MouseButton, QPoint p) { Form_MouseDown(p.x(), p.y()); };
     marker = new Zellenmarker(
-        flaeche, kartenbildmass, [this](Zelle z) { return zellentext(m, z); },
-        [this](QPoint p) { Form_MouseDown(p.x(), p.y()); });
+        flaeche, kartenbildmass, [this](Zelle z) { return zellenansage(m, z); },
+        [this](QPoint p) {
+            Form_MouseDown(p.x(), p.y());
+            return laeuft ? QString() : klickansage(m, marker->zelle());
+        });
     connect(Command2, &QPushButton::clicked, this, &fad::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &fad::Command1_Click);
     wachstum = new QTimer(this);

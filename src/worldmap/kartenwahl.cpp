@@ -52,6 +52,22 @@ QString zellentext(const Module1& m, Zelle zelle) {
     return text;
 }
 
+QString zellenansage(const Module1& m, Zelle zelle) {
+    const QString text = zellentext(m, zelle);
+    return m.karte(zelle.x, zelle.y) == 0 ? text + QStringLiteral("Wasser") : text;
+}
+
+QString klickansage(const Module1& m, Zelle zelle) {
+    const int c = m.karte(zelle.x, zelle.y);
+    if (c == 0) return {};
+    const int ich = m.aktspieler;
+    if (ich >= 1 && ich <= spielerplaetze && c == m.spielerstaat(ich))
+        return QStringLiteral("Gewählt");
+    for (int k = 1; k <= m.spieleranzahl; ++k)
+        if (c == m.spielerstaat(k)) return QStringLiteral("Schon vergeben an Spieler") + str(k);
+    return {};
+}
+
 void kartezeichnen(Module1& m, QImage& bild) {
     const bool erstesMal = m.kartegezeichnet != wahr;
     if (erstesMal) kastenZeichnen(bild, weiss, schwarz);

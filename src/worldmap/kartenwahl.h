@@ -22,6 +22,14 @@ std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y)
 // its country, size and owner.
 QString zellentext(const Module1& m, Zelle zelle);
 
+// What a screen reader hears on the cell: that text, and for water the word "Wasser", where
+// the label shows nothing after the coordinates.
+QString zellenansage(const Module1& m, Zelle zelle);
+
+// What a click on the cell did, told before the cell's text: the current player's pick, or
+// the player who already holds the country; empty for water.
+QString klickansage(const Module1& m, Zelle zelle);
+
 // The drawing the setup screen does on the map screen before showing it: on the first visit
 // a black map area in a white frame with all land white, then the current player's country
 // in the player's colour; sets kartegezeichnet.

@@ -206,3 +206,25 @@ TEST(Kartenstatistik, TextMitDezimaltrennzeichenDesGebietsschemas) {
               QStringLiteral("Landfelder: 0\r\nLandanteil: 0.00%\r\nWasserfelder: 6760\r\n"
                              "größtes Land: 1\r\nGröße:  0\r\nDurchschnitt: 0.0"));
 }
+
+// What a screen reader hears beside the label: water named, and what a click did.
+TEST(Kartenwahl, AnsageZuZelleUndKlick) {
+    Wahl w;
+    w.m->spielerstaat(1) = 10;
+    w.m->spielerstaat(2) = 57;
+    const struct {
+        Zelle zelle;
+        const char *zelle_, *klick;
+    } faelle[] = {
+        {{50, 50}, "Koordinate: 50 | 50\r\nWasser", ""},
+        {{12, 34},
+         "Koordinate: 12 | 34\r\nLand: 57\r\nGröße: 15\r\nBesitzer: Spieler 2",
+         "Schon vergeben an Spieler 2"},
+        {{20, 20}, "Koordinate: 20 | 20\r\nLand: 10\r\nGröße: 4\r\nBesitzer: Spieler 1", "Gewählt"},
+        {{30, 40}, "Koordinate: 30 | 40\r\nLand: 3\r\nGröße: 1", ""},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(zellenansage(*w.m, f.zelle), QString::fromUtf8(f.zelle_));
+        EXPECT_EQ(klickansage(*w.m, f.zelle), QString::fromUtf8(f.klick));
+    }
+}

@@ -83,7 +83,7 @@ TEST_F(Kartentasten, TastenWaehlenWieEinKlick) {
                          QString::fromUtf8("Größe: ") + QString::number(m.landgroesse(7)) +
                          QStringLiteral("\r\nBesitzer: Spieler 1");
     EXPECT_EQ(k->Label1->text(), text);
-    EXPECT_EQ(beschreibung(), text);
+    EXPECT_EQ(beschreibung(), QString::fromUtf8("Gewählt\r\n") + text);
 
     m.spielerstaat(2) = 9;
     const Zelle b9 = landzelle(9);
@@ -91,6 +91,7 @@ TEST_F(Kartentasten, TastenWaehlenWieEinKlick) {
     QTest::keyClick(k->flaeche, Qt::Key_Return);
     EXPECT_EQ(m.spielerstaat(1), 7) << "held by player 2";
     EXPECT_TRUE(k->Label1->text().endsWith("Besitzer: Spieler 2"));
+    EXPECT_TRUE(beschreibung().startsWith("Schon vergeben an Spieler 2\r\n"));
 
     const Zelle c = landzelle(12);
     QTest::mouseClick(k->flaeche, Qt::LeftButton, {},
@@ -105,6 +106,7 @@ TEST_F(Kartentasten, TastenWaehlenWieEinKlick) {
     EXPECT_EQ(m.spielerstaat(1), 0);
     EXPECT_TRUE(landInFarbe(12, 15));
     EXPECT_TRUE(k->Label1->text().startsWith("Koordinate:"));
+    EXPECT_TRUE(beschreibung().endsWith("\r\nWasser")) << "the label shows no word for it";
 }
 
 // The marker stops at the map's edges.
@@ -122,7 +124,7 @@ TEST_F(Kartentasten, MarkierungBleibtAufDerKarte) {
     }
     EXPECT_EQ(k->markierung().x, kartenbreite);
     EXPECT_EQ(k->markierung().y, kartenhoehe);
-    EXPECT_EQ(beschreibung(), zellentext(m, {kartenbreite, kartenhoehe}));
+    EXPECT_EQ(beschreibung(), zellenansage(m, {kartenbreite, kartenhoehe}));
 }
 
 // Drawn over the map while the map has the focus, around the marked cell only; the map's
@@ -175,17 +177,23 @@ TEST_F(Kartenleser, JederSchrittUndJedeWahlWirdGesagt) {
     const int spalten[] = {1, 2, 3, 2, 1, 0};
     for (std::size_t i = 0; i < gehoert.size(); ++i) {
         EXPECT_EQ(gehoert[i].rolle, QAccessible::ListItem);
-        EXPECT_EQ(gehoert[i].name, zellentext(m, {a.x + spalten[i], a.y})) << i;
+        EXPECT_EQ(gehoert[i].name, zellenansage(m, {a.x + spalten[i], a.y})) << i;
         EXPECT_TRUE(gehoert[i].fokussiert);
         EXPECT_EQ(gehoert[i].eltern, karte);
     }
     ASSERT_NE(karte->focusChild(), nullptr);
-    EXPECT_EQ(karte->focusChild()->text(QAccessible::Name), zellentext(m, a));
+    EXPECT_EQ(karte->focusChild()->text(QAccessible::Name), zellenansage(m, a));
     EXPECT_EQ(karte->indexOfChild(karte->focusChild()), karte->childCount() - 1);
 
     QTest::keyClick(k->flaeche, Qt::Key_Return);
     ASSERT_EQ(gehoert.size(), 7u);
     EXPECT_TRUE(gehoert.back().name.endsWith("Besitzer: Spieler 1"));
+    // Each press is answered, the same one again too, though the cell says the same.
+    QTest::keyClick(k->flaeche, Qt::Key_Return);
+    ASSERT_EQ(gehoert.size(), 8u);
+    EXPECT_EQ(gehoert.back().name, gehoert[6].name);
+    EXPECT_TRUE(gehoert.back().name.startsWith(QString::fromUtf8("Gewählt\r\n")));
+    gehoert.pop_back();
     // A mouse pick elsewhere, with the map still focused, gives the marked cell up: the marker
     // stays, and nothing is told, though the marked cell's owner is gone.
     const Zelle c = landzelle(12);
