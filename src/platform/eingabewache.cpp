@@ -333,18 +333,21 @@ bool Eingabewaechter::druckVerwirft(Uebergabe& u, Eingabezeit zeit, int taste) {
 }
 
 // A stamp on the guard's clock: the least gap from stamp to arrival is the nearest to none,
-// input that came at once; a half minute's window forgets a clock that jumped.
+// input that came at once; a half minute's window forgets it slowly. A gap far above it is a
+// clock that wrapped or started anew (a 32-bit server time after 49 days), learnt afresh.
 qint64 Eingabewaechter::moment(Eingabezeit zeit, bool lernen) {
     if (zeit.system == 0) return zeit.ankunft;
-    if (!lernen) {
-        const qint64 v = std::min(versatz.alt, versatz.neu);
-        return v == Versatz::kein ? zeit.ankunft : static_cast<qint64>(zeit.system) + v;
-    }
-    constexpr qint64 haelfte = 30000;
+    const qint64 luecke = zeit.ankunft - static_cast<qint64>(zeit.system);
+    qint64 bisher = std::min(versatz.alt, versatz.neu);
+    if (!lernen)
+        return bisher == Versatz::kein ? zeit.ankunft : static_cast<qint64>(zeit.system) + bisher;
+    constexpr qint64 haelfte = 30000, sprung = 600000;
+    if (bisher != Versatz::kein && luecke - bisher > sprung) versatz = {};
     if (zeit.ankunft - versatz.seit >= haelfte || zeit.ankunft < versatz.seit)
         versatz = {versatz.neu, Versatz::kein, zeit.ankunft};
-    versatz.neu = std::min(versatz.neu, zeit.ankunft - static_cast<qint64>(zeit.system));
-    return static_cast<qint64>(zeit.system) + std::min(versatz.alt, versatz.neu);
+    versatz.neu = std::min(versatz.neu, luecke);
+    bisher = std::min(versatz.alt, versatz.neu);
+    return static_cast<qint64>(zeit.system) + bisher;
 }
 
 } // namespace tessaron

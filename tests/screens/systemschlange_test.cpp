@@ -33,7 +33,7 @@ namespace {
 
 qint64 programmuhr = 0; // the input guard's clock
 // The window system's clock runs at the same pace from a start of its own.
-constexpr ulong systemstart = 7000000;
+ulong systemstart = 0;
 
 ulong systemzeit(qint64 t) {
     return systemstart + static_cast<ulong>(t);
@@ -82,6 +82,7 @@ struct Systemschlange : Spielumgebung {
     void SetUp() override {
         Spielumgebung::SetUp();
         programmuhr = 100000;
+        systemstart = 7000000;
         b->eingabewache().uhr = [] { return programmuhr; };
     }
     void spieler(int n) { fixtur::kaeufer(m, n); }
@@ -154,6 +155,25 @@ TEST_F(Systemschlange, ZweiAnschlaegeInDerSchlangeGebenNurEinmalWeiter) {
     e.Command1->setFocus();
     tasteEinreihen(&e, Qt::Key_Return, 206000);
     ausliefern(206000);
+    EXPECT_EQ(m.aktspieler, 3);
+}
+
+// The window system's clock wraps (a 32-bit server time after 49 days) or starts anew: the
+// player's clicks still count.
+TEST_F(Systemschlange, NeueUhrDesFenstersystemsHaeltNichtsAuf) {
+    spieler(3);
+    fae& e = b->zeigen<fae>();
+    warten();
+    systemstart = 0xffffffffUL - 250000;
+    hinzeigen(e.Command1, 200000);
+    klickEinreihen(e.Command1, 201000);
+    ausliefern(201100);
+    ASSERT_EQ(m.aktspieler, 2);
+    warten();
+    systemstart = 2050UL - 202000UL; // the stamps start again from 2050
+    hinzeigen(e.Command1, 202000);
+    klickEinreihen(e.Command1, 203000);
+    ausliefern(203100);
     EXPECT_EQ(m.aktspieler, 3);
 }
 
