@@ -14,6 +14,8 @@
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTextStream>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,18 +47,26 @@ int main(int argc, char** argv) {
     const QByteArray plattformen =
         tessaron::plattformliste(QProcessEnvironment::systemEnvironment());
     if (!plattformen.isEmpty()) qputenv("QT_QPA_PLATFORM", plattformen);
-    // A monitor too small for the screens at the desktop's scale gets one they fit at.
-    tessaron::masseFestlegen(argc, argv);
-    QApplication app(argc, argv);
+    // Qt takes its own options out of the arguments it is given; an application made anew
+    // must still see them.
+    std::vector<char*> zweitargumente(argv, argv + argc + 1);
+    int zweitanzahl = argc;
+    std::optional<QApplication> app(std::in_place, argc, argv);
+    // A monitor too small for the screens at the desktop's scale gets one they fit at; Qt
+    // takes it only as its application is made.
+    if (tessaron::masseFestlegen()) {
+        app.reset();
+        app.emplace(zweitanzahl, zweitargumente.data());
+    }
     // "--masse" names the scale each monitor's screens are shown at and ends there, so the
     // scale chosen above can be checked without a window.
-    if (app.arguments().contains(QStringLiteral("--masse"))) {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--masse"))) {
         QTextStream aus(stdout);
         for (const QScreen* s : QGuiApplication::screens()) aus << s->devicePixelRatio() << '\n';
         return 0;
     }
-    app.setDesktopFileName(QStringLiteral("tessaron"));
-    app.setWindowIcon(programmsymbol());
+    QGuiApplication::setDesktopFileName(QStringLiteral("tessaron"));
+    QApplication::setWindowIcon(programmsymbol());
     tessaron::zugangEinrichten();
     tessaron::Module1 m;
     tessaron::Zufall zufall;
@@ -64,5 +74,5 @@ int main(int argc, char** argv) {
     tessaron::Bildschirme bildschirme(m, zufall, vorrat, tessaron::schirmliste());
     bildschirme.orte = tessaron::dateiorteWaehlen(ordnerlage());
     bildschirme.zeigen(tessaron::Schirm::faa);
-    return app.exec();
+    return QApplication::exec();
 }

@@ -40,14 +40,9 @@ QByteArray massliste(const QProcessEnvironment& umgebung, std::span<const Monito
     return geaendert ? masse.join(';') : QByteArray();
 }
 
-void masseFestlegen(int argc, char** argv) {
+bool masseFestlegen() {
     const QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    if (eigenesMass(umgebung)) return;
-    // Qt takes its own options out of the arguments it is given; the game's application
-    // must still see them.
-    std::vector<char*> kopie(argv, argv + argc + 1);
-    int anzahl = argc;
-    const QGuiApplication messung(anzahl, kopie.data());
+    if (eigenesMass(umgebung)) return false;
     std::vector<Monitor> monitore;
     for (const QScreen* s : QGuiApplication::screens()) {
         const qreal d = s->devicePixelRatio();
@@ -55,11 +50,12 @@ void masseFestlegen(int argc, char** argv) {
         monitore.push_back({QSize(qRound(frei.width() * d), qRound(frei.height() * d)), d});
     }
     const QByteArray liste = massliste(umgebung, monitore);
-    if (liste.isEmpty()) return;
+    if (liste.isEmpty()) return false;
     qputenv("QT_SCREEN_SCALE_FACTORS", liste);
     // Qt takes a listed factor of 1 for none and falls back to the desktop's scale; the list
     // names every monitor's, so the desktop's is not wanted.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return true;
 }
 
 } // namespace tessaron

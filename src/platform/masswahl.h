@@ -1,8 +1,8 @@
 #pragma once
-// The scale the game's screens are shown at, decided before the application exists, since Qt
-// takes its scale factors when the application object is made. The screens are 800 x 600 at
-// scale 1 and follow the desktop's scale; on a monitor too small for that, a borderless screen
-// would be cut off where no one can move it.
+// The scale the game's screens are shown at. The screens are 800 x 600 at scale 1 and follow
+// the desktop's scale; on a monitor too small for that, a borderless screen would be cut off
+// where no one can move it. Qt takes its scale factors only when the application object is
+// made, so where a monitor's scale must change, the game makes its application once more.
 
 #include <QByteArray>
 #include <QSize>
@@ -28,10 +28,9 @@ qreal passendesMass(QSize frei, qreal desktopmass);
 // where the player set QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS, which always win.
 QByteArray massliste(const QProcessEnvironment& umgebung, std::span<const Monitor> monitore);
 
-// The same for the monitors the platform Qt is about to start on, measured with an
-// application object of its own, made and gone again before the game's (argv itself stays
-// untouched); where a monitor's scale changes, the environment is set so the game's
-// application takes the list.
-void masseFestlegen(int argc, char** argv);
+// The same for the monitors of the running application. Where a monitor's scale changes, the
+// environment is set so the next application takes the list, and the answer is true: only then
+// must the game make its application anew, so elsewhere the rule costs the start nothing.
+bool masseFestlegen();
 
 } // namespace tessaron
