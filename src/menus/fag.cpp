@@ -22,7 +22,7 @@ fag::fag(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug - Menü Ha
                   {{"MS Sans Serif", 8.25}, Qt::black, Qt::white}, Label2->text());
 
     // This screen has no "Karte" button; a close leads back to the map all the same.
-    befehlszeile(Schirm::fag);
+    befehlszeile(Schirm::fag, List1);
 }
 
 void fag::Form_Load() {

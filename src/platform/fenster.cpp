@@ -1,6 +1,8 @@
 #include "platform/fenster.h"
 
+#include <QEvent>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -8,10 +10,42 @@
 
 namespace tessaron {
 
+namespace {
+
+// Sets the least size anew whenever the window or its frame may have changed: the window
+// manager's frame is known only once the window stands framed on the desktop.
+class Mindestgroesse : public QObject {
+  public:
+    Mindestgroesse(QWidget& w, QSize entwurf) : QObject(&w), entwurf(entwurf) {
+        w.installEventFilter(this);
+        anpassen(w);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize)
+            anpassen(*static_cast<QWidget*>(o));
+        return false;
+    }
+
+  private:
+    void anpassen(QWidget& w) const {
+        const QScreen* s = w.screen();
+        if (!s) return;
+        const QSize rahmen = w.frameGeometry().size() - w.size();
+        const QSize frei = s->availableGeometry().size() - rahmen;
+        const QSize neu = entwurf.boundedTo(frei.expandedTo(QSize(1, 1)));
+        if (neu != w.minimumSize()) w.setMinimumSize(neu);
+    }
+    QSize entwurf;
+};
+
+} // namespace
+
 void maximiertMitTitelleiste(QWidget& w) {
     const QSize design = w.size();
     w.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    w.setMinimumSize(design);
+    w.setMinimumSize(0, 0);
+    new Mindestgroesse(w, design);
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.setWindowState(Qt::WindowMaximized);
 }

@@ -9,7 +9,9 @@ class QWidget;
 
 namespace tessaron {
 
-// Keeps the design size as the least size, so the command buttons stay within reach.
+// Keeps the design size as the least size, so the command buttons stay within reach, as far
+// as the monitor holds it with the window manager's frame: a window taller than its monitor
+// would put its bottom row beyond reach instead.
 void maximiertMitTitelleiste(QWidget& w);
 // A small dialog window: title bar with close and maximise boxes, no minimise box, resizable.
 void dialogMitTitelleiste(QWidget& w);

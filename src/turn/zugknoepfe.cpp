@@ -3,9 +3,11 @@
 #include "platform/knopf.h"
 #include "platform/steuerelemente.h"
 #include "state/module1.h"
+#include "state/texte.h"
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace tessaron {
@@ -26,8 +28,9 @@ constexpr Befehl tabelle[] = {
     {&B::Command8, "Command8", "Zug beenden", 'Z', Wirkung::zugBeenden, Schirm::fzz},
 };
 
-// The trade screen's row: left edges in twips, "Diplomatie" to "Zug beenden".
+// The trade screen's row: left edges in twips, "Diplomatie" to "Zug beenden", and its top.
 constexpr int zeilenlinks[] = {0, 1480, 2963, 4448, 5933, 7418, 8903, 10390};
+constexpr int zeilenoben = 8040;
 
 // The caption with "&" before its key letter, which the button then shows underlined.
 QString markiert(const QString& text, char taste) {
@@ -80,19 +83,36 @@ QPushButton* Zugschirm::befehlsspalte(Schirm eigen, const char* kartenname, cons
     return spalte.front();
 }
 
-void Zugschirm::befehlszeile(Schirm eigen) {
+void Zugschirm::befehlszeile(Schirm eigen, const QWidget* darueber) {
     std::vector<QPushButton*> zeile;
     const int* links = zeilenlinks;
     for (const Befehl& b : tabelle) {
         if (!b.knopf) continue;
         QPushButton* k =
-            knopf(this, b.name, {*links++, 8040, 1480, 615},
+            knopf(this, b.name, {*links++, zeilenoben, 1480, 615},
                   markiert(QString::fromUtf8(b.text), b.taste), {{"MS Sans Serif", 8.25}});
         this->*b.knopf = k;
         einrichten(k, b, eigen, true);
         zeile.push_back(k);
     }
     Knopf::gleicheSchrift(zeile);
+    zeilendecke = darueber;
+    zeileSetzen();
+}
+
+void Zugschirm::zeileSetzen() {
+    const int oben = twips(zeilenoben);
+    const int hoechstens = zeilendecke->geometry().bottom() + 1;
+    for (const Befehl& b : tabelle) {
+        if (!b.knopf) continue;
+        QPushButton* k = this->*b.knopf;
+        k->move(k->x(), std::clamp(height() - k->height(), std::min(hoechstens, oben), oben));
+    }
+}
+
+void Zugschirm::resizeEvent(QResizeEvent* e) {
+    Formular::resizeEvent(e);
+    if (zeilendecke) zeileSetzen();
 }
 
 // Shown anew, not only raised: a tiling compositor grants a program neither raise nor

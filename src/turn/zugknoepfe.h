@@ -67,12 +67,17 @@ class Zugschirm : public Formular, public Befehlsknoepfe {
     // `kartenname` and is returned. The button leading to `eigen` is disabled.
     QPushButton* befehlsspalte(Schirm eigen, const char* kartenname,
                                const QColor& schrift = Qt::white);
-    // The row along the bottom, without "Karte", the key letters marked in the captions.
-    void befehlszeile(Schirm eigen);
+    // The row along the bottom, without "Karte", the key letters marked in the captions. It
+    // rises with the bottom edge where the screen is lower than the row's design place, as
+    // the design's own size already is by a few pixels, but never over `darueber`.
+    void befehlszeile(Schirm eigen, const QWidget* darueber);
+    void resizeEvent(QResizeEvent* e) override;
     // A close through the window manager leads back to the map.
     void schliessen() override;
 
   private:
+    void zeileSetzen();
+    const QWidget* zeilendecke = nullptr; // what the row never covers; null: no row
     void einrichten(QPushButton* k, const Befehl& b, Schirm eigen, bool mitMarke);
     // While a turn is processed its dialog comes back to the front instead.
     bool dialogVorholen();

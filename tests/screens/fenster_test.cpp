@@ -75,8 +75,10 @@ TEST_P(Fenster, ObenLinksAufDemDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(Schirme, Fenster, ::testing::ValuesIn(jederSchirm()), fensterfallname);
 
-// The maximised screens keep their design size at least, so the command row at their bottom
-// stays within reach whatever a window manager asks.
+// The maximised screens keep their design size at least, as far as the monitor holds it with
+// the frame, so the command row at their bottom stays within reach whatever a window manager
+// asks. Where the design fits, the bottom button shows whole: the trade screen's row rises
+// with the bottom edge, as its design size is a few pixels lower than the row's place.
 TEST_F(Strategiekarte, MaximierteSchirmeNichtKleinerAlsEntworfen) {
     const struct {
         const char* schirm;
@@ -87,12 +89,18 @@ TEST_F(Strategiekarte, MaximierteSchirmeNichtKleinerAlsEntworfen) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.schirm);
         Formular& f = fall.oeffnen(*b);
+        const QSize frei = f.screen()->availableGeometry().size();
         f.resize(300, 200);
-        EXPECT_GE(f.width(), entwurf.width());
-        EXPECT_GE(f.height(), entwurf.height());
+        const QSize rahmen = f.frameGeometry().size() - f.size();
+        const QSize erwartet = entwurf.boundedTo(frei - rahmen);
+        EXPECT_GE(f.width(), erwartet.width());
+        EXPECT_GE(f.height(), erwartet.height());
+        EXPECT_LE(f.frameGeometry().height(), frei.height());
         const auto* knopf = f.findChild<QPushButton*>(fall.untersterKnopf);
         ASSERT_NE(knopf, nullptr);
-        EXPECT_TRUE(f.rect().contains(knopf->geometry().center()));
+        if (erwartet == entwurf) {
+            EXPECT_LE(knopf->geometry().bottom(), f.rect().bottom());
+        }
     }
 }
 
