@@ -20,6 +20,9 @@ fag::fag(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug - Menü Ha
                    {{"MS Sans Serif", 8.25}, Qt::black, {}, Qt::AlignCenter});
     List1 = liste(this, "List1", {120, 960, 2295, 6495},
                   {{"MS Sans Serif", 8.25}, Qt::black, Qt::white}, Label2->text());
+    // Nothing answers a row's Space or Return; a screen reader says so with the list.
+    List1->setAccessibleDescription(
+        QStringLiteral("Nur zum Lesen: Leertaste und Eingabe wählen hier nichts"));
 
     // This screen has no "Karte" button; a close leads back to the map all the same.
     befehlszeile(Schirm::fag, List1);

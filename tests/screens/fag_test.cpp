@@ -6,6 +6,7 @@
 #include "menus/fah.h"
 #include "turn/fzz.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -64,9 +65,16 @@ TEST_F(Handelsschirm, ListeEinmalGebaut) {
     EXPECT_TRUE(verschwunden(*f));
     zeigen();
     EXPECT_EQ(zeilen(), liste);
-    // selecting a row does nothing
+    // selecting a row, or Space or Return on it, does nothing, and the list says so
     f->List1->setCurrentRow(3);
+    f->List1->setFocus();
+    for (Qt::Key taste : {Qt::Key_Space, Qt::Key_Return}) QTest::keyClick(f->List1, taste);
     EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->List1->currentRow(), 3);
+    EXPECT_EQ(zeilen(), liste);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(f->List1)
+                    ->text(QAccessible::Description)
+                    .startsWith("Nur zum Lesen:"));
 }
 
 TEST_F(Handelsschirm, LaedtFuerDenSpielerDenEsVorfindet) {
