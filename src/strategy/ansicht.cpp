@@ -85,6 +85,10 @@ void Ansicht::schritt(Richtung r) {
     }
 }
 
+void Ansicht::zellenschritt(Richtung r, int zellen) {
+    for (int i = zellen * takteJeZelle; i > 0; --i) schritt(r);
+}
+
 namespace {
 
 constexpr int weltbreitePixel = weltbreiteTwips / twipsProPixel;

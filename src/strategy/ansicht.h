@@ -31,6 +31,11 @@ constexpr int umschlag = weltbreiteTwips - bildschritt;
 constexpr int tiefsterBildrand = fensterhoehe - welthoeheTwips; // the top when the bottom shows
 constexpr int obenrest = 35; // scrolling up needs the top at least this far above the window
 
+constexpr int zellentwips = massstab * minimapzelle;           // one cell on the map
+constexpr int takteJeZelle = zellentwips / bildschritt;        // ticks that pass one cell
+constexpr int seitenspalten = fensterbreite / zellentwips - 1; // a screen less one cell
+constexpr int seitenzeilen = fensterhoehe / zellentwips - 1;
+
 // scrollrichtung's four flags, by their place in the table
 enum class Richtung { runter = 1, rechts = 2, hoch = 3, links = 4 };
 inline Integer& flagge(Tabelle<Integer, 1, 4>& f, Richtung r) {
@@ -55,6 +60,9 @@ struct Ansicht {
     // One tick's move in one direction: what a tick does for that flag alone, so a key
     // scrolls by the same steps and within the same limits as the edge bands.
     void schritt(Richtung r);
+    // A key's move: whole cells in one direction, each as the ticks that pass a cell, so the
+    // wrap and the limits stay the edge bands'.
+    void zellenschritt(Richtung r, int zellen);
     // The cell under the middle of the map window, and where it shows in the window's pixels.
     Zelle mitte() const;
     QRect mittelfeld() const;

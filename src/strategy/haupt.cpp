@@ -142,6 +142,7 @@ void haupt::Form_Load() {
     lage = anfangsansicht(m);
     platzieren();
     karteBeschreiben();
+    zugBeginnt(); // the first turn is told by its number as every later one
 }
 
 void haupt::platzieren() {
@@ -250,14 +251,20 @@ int weite(const QKeyEvent& e) {
     return e.modifiers() & Qt::ShiftModifier ? 10 : 1;
 }
 
+// An arrow moves the view a cell; with Shift a screen less one cell, so one cell stays in view.
+int zellenweite(const QKeyEvent& e, Richtung r) {
+    if (!(e.modifiers() & Qt::ShiftModifier)) return 1;
+    return r == Richtung::links || r == Richtung::rechts ? seitenspalten : seitenzeilen;
+}
+
 } // namespace
 
-// An arrow moves the view as one tick of the edge band on that side does; a held arrow goes on
-// with the key's repeat.
+// A tick of the edge band is a tenth of a cell, which a screen reader's view text rarely tells;
+// an arrow moves whole cells, and a held arrow goes on with the key's repeat.
 bool haupt::kartentaste(const QKeyEvent& e) {
     const std::optional<Richtung> r = pfeil(e.key());
     if (!r) return false;
-    for (int i = weite(e); i > 0; --i) lage.schritt(*r);
+    lage.zellenschritt(*r, zellenweite(e, *r));
     platzieren();
     zugziel = nullptr; // the turn's number has been heard
     karteBeschreiben();
@@ -340,7 +347,9 @@ void haupt::minimapmarkeMalen(QPainter& p) const {
 // Set before the map is shown again, so the control is read with its number when it takes
 // the focus.
 void haupt::zugBeginnt() {
-    if (zugziel && zugziel != Picture1 && zugziel != Picture3)
+    // The last turn's number goes; a description set since then stays.
+    if (zugziel && zugziel != Picture1 && zugziel != Picture3 &&
+        zugziel->accessibleDescription() == mitZugansage(zugziel, zugzielEigen))
         zugziel->setAccessibleDescription(zugzielEigen);
     // Never "Zug beenden", which the turn dialog hands the focus back to: a second Return
     // there would end a turn nobody played.

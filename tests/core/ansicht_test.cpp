@@ -351,3 +351,35 @@ TEST(Ansicht, MitteUndAnsichtstext) {
 }
 
 } // namespace
+
+namespace {
+
+// A key moves the view by whole cells: the middle cell moves by as many columns or rows, round
+// the world east-west; the pictures by 450 twips a cell, the frame by a minimap cell.
+TEST(Ansicht, ZellenschrittUmGanzeFelder) {
+    EXPECT_EQ(takteJeZelle, 10);
+    EXPECT_EQ(seitenspalten, 20);
+    EXPECT_EQ(seitenzeilen, 12);
+    const struct {
+        Lage rahmen;
+        Richtung r;
+        int zellen, spalten, zeilen;
+    } faelle[] = {
+        {{900, 600}, rechts, 1, 1, 0},    {{900, 600}, links, 1, -1, 0},
+        {{900, 600}, runter, 1, 0, 1},    {{900, 600}, hoch, 1, 0, -1},
+        {{900, 600}, links, 20, -20, 0},  {{900, 600}, runter, 12, 0, 12},
+        {{3000, 600}, rechts, 20, 20, 0}, // round the world's east end
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::Message() << int(f.r) << " x" << f.zellen);
+        Ansicht a = mitRahmen(f.rahmen.Left, f.rahmen.Top);
+        const Ansicht vorher = a;
+        a.zellenschritt(f.r, f.zellen);
+        const int spalte = (vorher.mitte().x - 1 + f.spalten + kartenbreite) % kartenbreite + 1;
+        EXPECT_EQ(a.mitte(), (Zelle{spalte, vorher.mitte().y + f.zeilen}));
+        EXPECT_EQ(a.Picture1.Top - vorher.Picture1.Top, -450 * f.zeilen);
+        EXPECT_EQ(a.Shape1.Top - vorher.Shape1.Top, 30 * f.zeilen);
+    }
+}
+
+} // namespace

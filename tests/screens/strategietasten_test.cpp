@@ -58,9 +58,10 @@ TEST_F(Strategietasten, TabErreichtKarteUndMinimapNachDenBefehlen) {
     QTest::mouseClick(h->Command1, Qt::LeftButton); // the screen goes; the key's way did not
 }
 
-// Each arrow moves the view as one tick of that side's edge band, Shift as ten, a held arrow
-// on with every repeat; the timer stays off, and the frames follow.
-TEST_F(Strategietasten, PfeileScrollenWieDieRandbaender) {
+// Each arrow moves the view a cell, the ticks of that side's edge band that pass one, Shift a
+// screen less one cell (20 columns, 12 rows), a held arrow on with every repeat; the timer
+// stays off, and the frames follow.
+TEST_F(Strategietasten, PfeileScrollenUmEinFeld) {
     tabBis(h->Picture1);
     // Near the west end and the north edge, so the keys meet the wrap and the limit.
     h->Picture3_MouseDown(15, 225);
@@ -71,13 +72,14 @@ TEST_F(Strategietasten, PfeileScrollenWieDieRandbaender) {
         int schritte;
     };
     const Fall faelle[] = {
-        {Qt::Key_Left, {}, Richtung::links, 1},
-        {Qt::Key_Up, {}, Richtung::hoch, 1},
-        {Qt::Key_Up, {}, Richtung::hoch, 1},
-        {Qt::Key_Up, Qt::ShiftModifier, Richtung::hoch, 10},
-        {Qt::Key_Right, {}, Richtung::rechts, 1},
-        {Qt::Key_Down, Qt::ShiftModifier, Richtung::runter, 10},
-        {Qt::Key_Left, Qt::ShiftModifier, Richtung::links, 10},
+        {Qt::Key_Left, {}, Richtung::links, 10},
+        {Qt::Key_Up, {}, Richtung::hoch, 10},
+        {Qt::Key_Down, {}, Richtung::runter, 10},
+        {Qt::Key_Up, Qt::ShiftModifier, Richtung::hoch, 120},
+        {Qt::Key_Right, {}, Richtung::rechts, 10},
+        {Qt::Key_Down, Qt::ShiftModifier, Richtung::runter, 120},
+        {Qt::Key_Left, Qt::ShiftModifier, Richtung::links, 200},
+        {Qt::Key_Right, Qt::ShiftModifier, Richtung::rechts, 200},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.taste << " x" << f.schritte);
@@ -93,11 +95,11 @@ TEST_F(Strategietasten, PfeileScrollenWieDieRandbaender) {
                   (Twips{erwartet.Shape1.Left, erwartet.Shape1.Top, 630, 390}.pixel().topLeft() +
                    QPoint(2, 2)));
     }
-    for (int i = 0; i < 2; ++i) QTest::keyClick(h->Picture1, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(h->Picture1, Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(h->ansicht().Picture1.Top, 0) << "the north limit holds for keys too";
     EXPECT_EQ(h->ansicht().Shape1.Top, 0);
 
-    // A held arrow: the key's repeat goes on scrolling, one tick a repeat.
+    // A held arrow: the key's repeat goes on scrolling, one cell a repeat.
     Ansicht erwartet = h->ansicht();
     QTest::keyPress(h->Picture1, Qt::Key_Right);
     for (int i = 0; i < 5; ++i) {
@@ -105,7 +107,7 @@ TEST_F(Strategietasten, PfeileScrollenWieDieRandbaender) {
         QApplication::sendEvent(h->Picture1, &wiederholt);
     }
     QTest::keyRelease(h->Picture1, Qt::Key_Right);
-    for (int i = 0; i < 6; ++i) erwartet.schritt(Richtung::rechts);
+    for (int i = 0; i < 60; ++i) erwartet.schritt(Richtung::rechts);
     EXPECT_EQ(h->ansicht(), erwartet);
     EXPECT_FALSE(h->Timer1->isActive());
 }
@@ -217,11 +219,13 @@ TEST_F(Strategietasten, LeserHoertAnsichtUndMitte) {
     EXPECT_EQ(stelle(h->Picture1), QString()) << "the map's place goes with its focus";
 }
 
-// When a turn begins, the control that takes the focus on the map carries the new turn's
-// number; never "Zug beenden", whose Return would end the next turn too, but the first
-// command. The title line keeps its first number.
+// When a turn begins, the first one too, the control that takes the focus on the map carries
+// the new turn's number; never "Zug beenden", whose Return would end the next turn too, but the
+// first command. The title line keeps its first number.
 TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
     const QString titel = h->Label1->text();
+    EXPECT_EQ(QApplication::focusWidget(), h->Command1);
+    EXPECT_EQ(beschreibung(h->Command1), "Zug 0");
     auto zugBeenden = [&] {
         h->Command8->click();
         fzz& dialog = schirm<fzz>();
