@@ -16,9 +16,10 @@ Reiterobjekt::Reiterobjekt(QObject* leiste, int n, QRect o, QString t)
 
 Reiterleiste::Reiterleiste(QWidget* eltern, QImage bild, const QString& zeigt,
                            std::vector<Angabe> reiter)
-    : Bildflaeche(eltern, std::move(bild), zeigt) {
+    : Bildflaeche(eltern, std::move(bild), zeigt), leistenname(zeigt) {
     for (const Angabe& r : reiter)
         alle.push_back(new Reiterobjekt(this, int(alle.size()), r.ort, r.name));
+    benennen();
     // Reached with Tab only, so a mouse player never sees the keyboard's frame.
     setFocusPolicy(Qt::TabFocus);
     // The chosen tab framed while the strip has the focus, inside its band.
@@ -34,8 +35,16 @@ void Reiterleiste::setGewaehlt(int nummer) {
     aktuell = nummer;
     update();
     if (!neu) return;
+    benennen();
     sagen(QAccessible::Selection);
     if (hasFocus()) sagen(QAccessible::Focus);
+}
+
+// A screen reader reads the strip itself as it takes the focus, and a change of its name while
+// it has it; the name carries the chosen tab, so both say which tab is chosen.
+void Reiterleiste::benennen() {
+    if (alle.empty()) return;
+    setAccessibleName(leistenname + QStringLiteral(": ") + alle[aktuell]->name);
 }
 
 void Reiterleiste::sagen(QAccessible::Event art) {

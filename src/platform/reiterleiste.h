@@ -45,6 +45,8 @@ class Reiterleiste : public Bildflaeche {
     void sagen(QAccessible::Event art);
     std::vector<Reiterobjekt*> alle;
     int aktuell = 0;
+    QString leistenname; // what the strip shows, before the chosen tab's name
+    void benennen();
 };
 
 } // namespace tessaron

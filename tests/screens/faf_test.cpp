@@ -456,6 +456,10 @@ TEST_F(Diplomatietasten, TastenWechselnWieEinKlickAufDieMitte) {
             const Stand nachTaste = stand();
             reiter(reitermitte(fall.reiter));
             EXPECT_TRUE(nachTaste == stand());
+            // The strip's own name carries the chosen tab: read as Tab reaches the strip, and
+            // as a change of the focused strip's name.
+            EXPECT_EQ(f->Picture3->accessibleName(),
+                      QStringLiteral("Reiter: ") + QString::fromUtf8(namen[fall.reiter]));
             const auto fokus = std::ranges::count_if(
                 gesagt, [](const Gehoert& g) { return g.rolle == QAccessible::PageTab; });
             if (wo != f->Picture3 || vorher == fall.reiter) {
