@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <chrono>
 #include <condition_variable>
@@ -396,24 +395,19 @@ TEST(Bildflaechenzugang, TeileWieGezaehlt) {
 // A warning is the toolkit's alert, the dialog kind the accessibility bus has for a message:
 // named by its title, its text inside it, read whole as it opens.
 TEST(Meldungszugang, WarnungIstEinDialog) {
-    QAccessible::Role rolle = QAccessible::NoRole;
-    QString name;
-    bool textDarin = false;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                QAccessibleInterface* z = QAccessible::queryAccessibleInterface(box);
-                rolle = z->role();
-                name = z->text(QAccessible::Name);
-                for (int i = 0; i < z->childCount(); ++i)
-                    textDarin |= z->child(i)->text(QAccessible::Name) == "Kein Speicherplatz.";
-                box->accept();
-            }
-    });
     standardmeldung()(nullptr, QStringLiteral("Fehler"), QStringLiteral("Kein Speicherplatz."));
-    EXPECT_EQ(rolle, QAccessible::AlertMessage);
-    EXPECT_EQ(name, "Fehler");
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface* z = QAccessible::queryAccessibleInterface(box);
+    bool textDarin = false;
+    for (int i = 0; i < z->childCount(); ++i)
+        textDarin |= z->child(i)->text(QAccessible::Name) == "Kein Speicherplatz.";
+    EXPECT_EQ(z->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(z->text(QAccessible::Name), "Fehler");
     EXPECT_TRUE(textDarin);
+    box->accept();
 }
 
 struct Schirmzugang : Spielumgebung {
