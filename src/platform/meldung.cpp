@@ -28,6 +28,10 @@ class Warnbox : public QMessageBox {
         connect(eltern, &QObject::destroyed, this, &QObject::deleteLater);
         eltern->window()->winId();
         eltern->window()->windowHandle()->installEventFilter(this);
+        if (anDenSchirmGebunden(QGuiApplication::platformName())) {
+            winId();
+            windowHandle()->setTransientParent(eltern->window()->windowHandle());
+        }
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
             if (w && w == schirmfenster()) vorholen();
         });
@@ -103,8 +107,10 @@ class Warnbox : public QMessageBox {
 
 } // namespace
 
-// Not tied to its screen's window as a transient: weston places a dialog tied to a mapped
-// window where it likes, often far from it, but a window without one where it asks.
+bool anDenSchirmGebunden(const QString& plattform) {
+    return plattform.startsWith(QLatin1String("wayland"));
+}
+
 Meldungsfunktion standardmeldung() {
     return [](QWidget* eltern, const QString& titel, const QString& text) {
         (new Warnbox(eltern, titel, text))->zeigen();

@@ -15,4 +15,10 @@ using Meldungsfunktion =
 
 Meldungsfunktion standardmeldung();
 
+// Whether the box is tied to its screen's window. Natively on Wayland a window cannot place
+// itself, and only the tie lets the compositor put the box over its screen. Through X11 the
+// box asks for its place itself, and stands untied: weston places a dialog tied to a window
+// where it likes, often far from it, but one without where it asks.
+bool anDenSchirmGebunden(const QString& plattform);
+
 } // namespace tessaron

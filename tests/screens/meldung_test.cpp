@@ -85,3 +85,13 @@ TEST_F(Meldungsbox, OkSchliesstUndGibtDenSchirmFrei) {
     klicken();
     EXPECT_TRUE(geklickt);
 }
+
+// Tied to its screen natively on Wayland only, where the compositor alone places windows.
+TEST(Meldungsplattform, NurNativAufWaylandAnDenSchirmGebunden) {
+    const struct {
+        const char* plattform;
+        bool gebunden;
+    } faelle[] = {{"wayland", true}, {"wayland-egl", true}, {"xcb", false}, {"offscreen", false}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(anDenSchirmGebunden(QString::fromLatin1(f.plattform)), f.gebunden) << f.plattform;
+}
