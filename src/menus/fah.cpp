@@ -4,6 +4,7 @@
 #include "platform/fortschrittsbalken.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/vorlesen.h"
 #include "state/texte.h"
 
 #include <QLabel>
@@ -139,11 +140,15 @@ void fah::uebernehmen(const Forschungsaenderungen& aenderungen) {
 // whenever the list takes the focus.
 void fah::zielMelden() {
     const QString hinweis = QString::fromUtf8(waehlenHinweis);
+    const QString ziel = zieltext();
+    List1->setAccessibleDescription(ziel.isEmpty() ? hinweis
+                                                   : ziel + QStringLiteral(". ") + hinweis);
+}
+
+QString fah::zieltext() const {
     const QString ziel = Label6->text();
-    List1->setAccessibleDescription(ziel.isEmpty()
-                                        ? hinweis
-                                        : Label11->text() + ziel + QStringLiteral(", ") +
-                                              Label7->text() + QStringLiteral(". ") + hinweis);
+    if (ziel.isEmpty()) return {};
+    return Label11->text() + ziel + QStringLiteral(", ") + Label7->text();
 }
 
 void fah::List1_DblClick() {
@@ -152,12 +157,14 @@ void fah::List1_DblClick() {
     const auto wahl = forschungswahl(m, spieler, zeile->text(), List1->currentRow());
     if (!wahl) return;
     zeigen(*wahl);
-    // Told at once as a hand-over tells its heading: the list takes the focus afresh, and a
-    // screen reader reads it anew with its description. Qt 6.4 has no announcement to send.
-    if (List1->hasFocus()) {
-        List1->clearFocus();
-        List1->setFocus(Qt::OtherFocusReason);
-    }
+    // A screen reader reads the list's own description only as Tab reaches the list; the row
+    // that takes the focus carries the new target, and only that row.
+    for (int i = 0; i < List1->count(); ++i)
+        List1->item(i)->setData(Qt::AccessibleDescriptionRole, QVariant());
+    List1->currentItem()->setData(Qt::AccessibleDescriptionRole, zieltext());
+    // Told at once: Qt 6.4 has no announcement to send, so the list takes the focus as new,
+    // and a screen reader reads it anew with its description.
+    neuVorstellen(List1, true);
 }
 
 void fah::List2_Click() {

@@ -44,7 +44,8 @@ class fah : public Zugschirm, public Forschungsanzeige {
     QListWidget* listeVon(Technikliste l) const;
     // A screen reader hears the target and its progress with the researchable list.
     void zielMelden();
-    int spieler = 0; // whose technologies the lists show, fixed when loaded
+    QString zieltext() const; // the target and its status, empty without one
+    int spieler = 0;          // whose technologies the lists show, fixed when loaded
 };
 
 } // namespace tessaron

@@ -18,4 +18,10 @@ void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift);
 // one, the toolkit drops every change before its own hook.
 void zugangMelden(QAccessibleEvent& e);
 
+// A screen reader meets the control anew: the reader's picture of it is made afresh, so its
+// next focus is read in full, description and all, even where the reader stood on it already
+// and would take that focus for old. With melden and the focus on the control, that focus is
+// told now, on the part that holds it (a list's current row).
+void neuVorstellen(QWidget* w, bool melden);
+
 } // namespace tessaron

@@ -6,6 +6,7 @@
 #include "platform/rechteckform.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/vorlesen.h"
 #include "platform/zellenmarker.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
@@ -142,7 +143,7 @@ void haupt::Form_Load() {
     lage = anfangsansicht(m);
     platzieren();
     karteBeschreiben();
-    zugBeginnt(); // the first turn is told by its number as every later one
+    zugBeginnt({}); // the first turn is told by its number as every later one
 }
 
 void haupt::platzieren() {
@@ -346,7 +347,7 @@ void haupt::minimapmarkeMalen(QPainter& p) const {
 
 // Set before the map is shown again, so the control is read with its number when it takes
 // the focus.
-void haupt::zugBeginnt() {
+void haupt::zugBeginnt(const QString& neuigkeit) {
     // The last turn's number goes; a description set since then stays.
     if (zugziel && zugziel != Picture1 && zugziel != Picture3 &&
         zugziel->accessibleDescription() == mitZugansage(zugziel, zugzielEigen))
@@ -361,12 +362,16 @@ void haupt::zugBeginnt() {
                !((naechstes->focusPolicy() & Qt::TabFocus) && naechstes->isEnabled()));
     }
     zugansage = QStringLiteral("Zug %1").arg(m.zugnummer);
+    if (!neuigkeit.isEmpty()) zugansage += QStringLiteral(". ") + neuigkeit;
     zugziel = naechstes;
     naechstes->setFocus(Qt::OtherFocusReason);
     if (naechstes == Picture1) return karteBeschreiben();
     if (naechstes == Picture3) return minimapBeschreiben();
     zugzielEigen = naechstes->accessibleDescription();
     naechstes->setAccessibleDescription(mitZugansage(naechstes, zugzielEigen));
+    // A second Return the input guard dropped may leave a screen reader on this very control,
+    // and it would take the map's focus for old and say nothing.
+    neuVorstellen(naechstes, false);
 }
 
 } // namespace tessaron

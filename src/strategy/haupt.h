@@ -61,8 +61,8 @@ class haupt : public Zugschirm, public Zugbeginn {
 
     // The minimap frame the arrow keys move while the minimap has the focus.
     Lage minimapziel() const { return ziel; }
-    // The control that takes the focus when the turn begins carries its number.
-    void zugBeginnt() override;
+    // The control that takes the focus when the turn begins carries its number, and the news.
+    void zugBeginnt(const QString& neuigkeit) override;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -3,6 +3,7 @@
 #include "state/texte.h"
 
 #include <QStringBuilder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdint>
@@ -176,6 +177,21 @@ Forschungsaenderungen forschungsschritt(Module1& m) {
     for (m.aktspieler = 1; m.aktspieler <= letzter; ++m.aktspieler)
         if (m.akterfindung(m.aktspieler) > 0) s.push_back(forschen(m, m.aktspieler));
     return s;
+}
+
+QString erfindungsansage(const Module1& m, const Forschungsaenderungen& aenderungen) {
+    QStringList neu;
+    for (const Forschungsaenderung& a : aenderungen) {
+        // Only a finished target empties the target; its name is the invented list's new row.
+        if (!a.ziel || !a.ziel->isEmpty()) continue;
+        for (const Zeilenaenderung& z : a.zeilen) {
+            if (z.liste != L::erfunden || z.art != Art::Anhaengen) continue;
+            neu << (m.spieleranzahl > 1 ? m.regentennamen(a.spieler) + QStringLiteral(": ") + z.text
+                                        : z.text);
+        }
+    }
+    return neu.isEmpty() ? QString()
+                         : QStringLiteral("Erfunden: ") + neu.join(QStringLiteral(", "));
 }
 
 } // namespace tessaron

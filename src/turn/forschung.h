@@ -76,6 +76,11 @@ Forschungsaenderung voraussetzungsanzeige(const Module1& m, int p, const QString
 // afterwards it holds spieleranzahl + 1.
 Forschungsaenderungen forschungsschritt(Module1& m);
 
+// What the research step finished, as a screen reader hears it with the next turn's number:
+// "Erfunden: " and each new technology, behind its ruler's name where several play; empty
+// when nothing was finished.
+QString erfindungsansage(const Module1& m, const Forschungsaenderungen& aenderungen);
+
 // What the science screen offers the end of turn: it shows the research step's changes for
 // the player it shows.
 class Forschungsanzeige {

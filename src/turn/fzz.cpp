@@ -32,6 +32,7 @@ fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
 
 void fzz::Form_Load() {
     const Forschungsaenderungen aenderungen = forschungsschritt(m);
+    neuigkeit = erfindungsansage(m, aenderungen);
     if (bildschirme.vorhanden(Schirm::fah) && bildschirme.holen(Schirm::fah).geladen())
         bildschirme.als<Forschungsanzeige>(Schirm::fah).uebernehmen(aenderungen);
 }
@@ -40,7 +41,7 @@ void fzz::Command1_Click() {
     if (beendet) return;
     beendet = true;
     zugende(m);
-    bildschirme.als<Zugbeginn>(Schirm::haupt).zugBeginnt();
+    bildschirme.als<Zugbeginn>(Schirm::haupt).zugBeginnt(neuigkeit);
     Formular& karte = bildschirme.wechseln(*this, Schirm::haupt);
     bildschirme.entladen<fzz>();
     // The map's "Zug beenden" may lie under the button: a double click must not end the

@@ -26,6 +26,7 @@ class fzz : public Formular {
 
   private:
     bool beendet = false;
+    QString neuigkeit; // what the research step finished, told with the next turn
 };
 
 } // namespace tessaron

@@ -273,3 +273,35 @@ TEST_F(Forschung, ZufaelligeWahlenUeberVieleSaaten) {
 }
 
 } // namespace
+
+namespace {
+
+// What a research step finished is told with the next turn, whose it is where several play; a
+// step that finished nothing tells nothing.
+TEST_F(Forschung, ErfindungsansageNenntNurFertiges) {
+    const struct {
+        int spieler;
+        Long rest1, rest2;
+        const char* ansage;
+    } faelle[] = {
+        {1, 100, 100, "Erfunden: Kavallerie"},
+        {1, 800, 100, ""},
+        {2, 100, 100, "Erfunden: Erster: Kavallerie, Zweiter: Medizin"},
+        {2, 800, 200, "Erfunden: Zweiter: Medizin"},
+        {2, 800, 1000, ""},
+    };
+    for (const auto& f : faelle) {
+        SetUp();
+        m.spieleranzahl = static_cast<Integer>(f.spieler);
+        m.regentennamen(1) = "Erster";
+        m.regentennamen(2) = "Zweiter";
+        m.akterfindung(1) = 5;
+        m.akterfindung(2) = 7;
+        m.erfindungspunkte(5, 2, 1) = f.rest1;
+        m.erfindungspunkte(7, 2, 2) = f.rest2;
+        EXPECT_EQ(erfindungsansage(m, forschungsschritt(m)), QString::fromUtf8(f.ansage))
+            << f.spieler << " " << f.rest1 << " " << f.rest2;
+    }
+}
+
+} // namespace

@@ -236,7 +236,14 @@ TEST_F(Strategietasten, ZugbeginnNenntDenZug) {
     };
     h->Command1->setAccessibleDescription("Zeigt die Diplomatie");
     tabBis(h->Command8);
+    // A screen reader that stood on the first command, as after a second Return the input
+    // guard dropped, meets it as new: else it would take the new turn's focus for old.
+    const auto id = [](QWidget* w) {
+        return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w));
+    };
+    const QAccessible::Id vorher = id(h->Command1);
     zugBeenden();
+    EXPECT_NE(id(h->Command1), vorher);
     EXPECT_EQ(QApplication::focusWidget(), h->Command1);
     EXPECT_EQ(beschreibung(h->Command1), "Zug 1. Zeigt die Diplomatie");
     EXPECT_EQ(beschreibung(h->Command8), QString());

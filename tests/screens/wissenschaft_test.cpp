@@ -118,6 +118,11 @@ TEST_F(Wissenschaft, DoppelklickWaehltUndErsetztDasZiel) {
     EXPECT_EQ(m.akterfindung(1), 7);
     EXPECT_EQ(m.listenplatz, 3);
     EXPECT_EQ(w->Label6->text(), "Medizin");
+    // Only the chosen row carries the target for a screen reader; the one before gives it up.
+    for (int i = 0; i < w->List1->count(); ++i)
+        EXPECT_EQ(w->List1->item(i)->data(Qt::AccessibleDescriptionRole).toString(),
+                  i == 3 ? QStringLiteral("Im Moment wird erfunden: Medizin, Status:  0%") : "")
+            << i;
 }
 
 TEST_F(Wissenschaft, KlickZeigtVoraussetzungen) {
@@ -204,6 +209,12 @@ TEST_F(Wissenschaft, ZugEndeVonDerKarteBisZurErfindung) {
         EXPECT_EQ(m.zugnummer, zug);
     }
     EXPECT_EQ(w->List0->item(w->List0->count() - 1)->text(), "Kavallerie");
+    // The next turn's number tells what was invented, and whose it is where several play.
+    const QWidget* zugziel = schirm<haupt>().focusWidget();
+    ASSERT_NE(zugziel, nullptr);
+    EXPECT_TRUE(zugziel->accessibleDescription().startsWith(
+        QStringLiteral("Zug 4. Erfunden: Regent1: Kavallerie")))
+        << zugziel->accessibleDescription().toStdString();
     EXPECT_EQ(w->List1->count(), 3);
     EXPECT_EQ(w->Label6->text(), "");
     EXPECT_EQ(w->Label7->text(), "Status:");
@@ -350,8 +361,25 @@ TEST_P(Fortschritt, BalkenStatusUndVorleserSagenDasselbe) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->List1->setFocus(Qt::TabFocusReason);
     w->List1->setCurrentRow(f.t - 4);
+    // A screen reader reads a list's description only as Tab reaches it: the choice is told as
+    // the focus coming to the chosen row anew, which carries the target.
+    const auto listenId = [&] {
+        return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w->List1));
+    };
+    const QAccessible::Id vorher = listenId();
+    QStringList gehoert;
+    b->zugangszeuge = [&gehoert](QAccessibleEvent& e) {
+        if (e.type() != QAccessible::Focus || e.child() < 0) return;
+        QAccessibleInterface* zeile = e.accessibleInterface();
+        gehoert << zeile->text(QAccessible::Name) + " | " + zeile->text(QAccessible::Description);
+    };
     QTest::keyClick(w->List1, Qt::Key_Return);
+    b->zugangszeuge = nullptr;
     ASSERT_EQ(m.akterfindung(1), f.t);
+    EXPECT_NE(listenId(), vorher) << "met as new, or the reader would take the focus for old";
+    EXPECT_EQ(gehoert, QStringList{w->List1->currentItem()->text() +
+                                   QString::fromUtf8(" | Im Moment wird erfunden: ") +
+                                   m.erfindungsnamen(f.t) + ", " + f.status});
     EXPECT_EQ(w->Label7->text(), f.status);
     EXPECT_EQ(w->Shape1->width(), twips(f.balken));
     QAccessibleInterface* balken = QAccessible::queryAccessibleInterface(w->Shape1);
