@@ -200,8 +200,12 @@ bool faf::optionstaste(const QKeyEvent& e) {
     const auto felder = optionen(m.kartenmodus);
     if (felder.empty()) return false;
     if (const std::optional<QPoint> d = pfeilschritt(e.key())) {
-        optionsnummer = nachbaroption(felder, optionsnummer, d->x(), d->y());
-        optionBeschreiben();
+        // An arrow that stays leaves the told choice alone.
+        const int neu = nachbaroption(felder, optionsnummer, d->x(), d->y());
+        if (neu != optionsnummer) {
+            optionsnummer = neu;
+            optionBeschreiben();
+        }
         Picture2->update();
         return true;
     }
@@ -211,6 +215,10 @@ bool faf::optionstaste(const QKeyEvent& e) {
     if (!e.isAutoRepeat()) {
         const QRect ort = felder[optionsnummer].ort;
         Picture2_MouseDown(ort.left() + ort.width() / 2, ort.top() + ort.height() / 2);
+        // The line the choice changed is no control of its own: the option tells it, as the
+        // focus coming to it anew.
+        Picture2->stelleSetzen(
+            ort, Label4->accessibleDescription() + QStringLiteral(": ") + Label4->text(), true);
     }
     return true;
 }

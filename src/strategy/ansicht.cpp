@@ -170,7 +170,9 @@ QString ansichtstext(const Module1& m, const Ansicht& a) {
                        .arg(z.y)
                        .arg(gelaendename(m, z));
     const int land = m.karte(z.x, z.y);
-    if (land >= 1 && land <= laenderzahl) text += QStringLiteral(", ") + m.laendernamen(land);
+    // A country without a name adds nothing, not a separator before nothing.
+    if (land >= 1 && land <= laenderzahl && !m.laendernamen(land).trimmed().isEmpty())
+        text += QStringLiteral(", ") + m.laendernamen(land);
     for (int k = 1; k <= std::min<int>(m.spieleranzahl, spielerplaetze) && land != 0; ++k)
         if (m.spielerstaat(k) == land) text += QStringLiteral(" (Spieler %1)").arg(k);
     return text;

@@ -280,9 +280,13 @@ bool haupt::minimaptaste(const QKeyEvent& e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!e.isAutoRepeat())
-            Picture3_MouseDown(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
-        break;
+        if (e.isAutoRepeat()) return true;
+        Picture3_MouseDown(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
+        zugziel = nullptr;
+        // The jump is told as the focus coming anew to the frame: the view it now shows.
+        minimapBeschreiben(QStringLiteral("Neue Ansicht: ") + ansichtstext(m, lage));
+        Picture3->update();
+        return true;
     default:
         const std::optional<QPoint> d = pfeilschritt(e.key());
         if (!d) return false;
@@ -307,11 +311,13 @@ void haupt::karteBeschreiben() {
     Picture1->stelleSetzen(lage.mittelfeld().translated(-Picture1->pos()), text);
 }
 
-void haupt::minimapBeschreiben() {
-    const QString text = mitZugansage(Picture3, QStringLiteral("Sprungziel: ") +
-                                                    ansichtstext(m, sprungZiel(lage, ziel)));
+void haupt::minimapBeschreiben(const QString& antwort) {
+    const QString ort = QStringLiteral("Sprungziel: ") + ansichtstext(m, sprungZiel(lage, ziel));
+    const QString text =
+        mitZugansage(Picture3, antwort.isEmpty() ? ort : antwort + QStringLiteral("\r\n") + ort);
     Picture3->setAccessibleDescription(text);
-    Picture3->stelleSetzen(Twips{ziel.Left, ziel.Top, rahmenbreite, rahmenhoehe}.pixel(), text);
+    Picture3->stelleSetzen(Twips{ziel.Left, ziel.Top, rahmenbreite, rahmenhoehe}.pixel(), text,
+                           !antwort.isEmpty());
 }
 
 // A frame two pixels wide along the window's inner edge and around the centre cell, white

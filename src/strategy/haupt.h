@@ -84,7 +84,8 @@ class haupt : public Zugschirm, public Zugbeginn {
     bool kartentaste(const QKeyEvent& e);
     bool minimaptaste(const QKeyEvent& e);
     void karteBeschreiben();
-    void minimapBeschreiben();
+    // antwort: what a press did, told before the place even where nothing else changed.
+    void minimapBeschreiben(const QString& antwort = {});
     void kartenmarkeMalen(QPainter& p, const QWidget* bild) const;
     void minimapmarkeMalen(QPainter& p) const;
     QString mitZugansage(const QWidget* w, const QString& text) const;

@@ -304,6 +304,10 @@ TEST(Ansicht, MitteUndAnsichtstext) {
     m->karte(19, 32) = 8;
     m->gelaende(19, 32) = 2;
     m->laendernamen(8) = QStringLiteral("Sudland");
+    m->karte(20, 31) = 9; // a country without a name
+    m->gelaende(20, 31) = 6;
+    m->bewaldet(20, 31) = wahr;
+    m->laendernamen(9) = QStringLiteral(" ");
     struct Fall {
         Lage rahmen;
         Zelle mitte;
@@ -316,6 +320,10 @@ TEST(Ansicht, MitteUndAnsichtstext) {
          {300, 180, 30, 30},
          "Spalten 9 bis 30, Zeilen 25 bis 38. Mitte: Feld 19 | 31, Grasland, bewaldet, Norland "
          "(Spieler 2)"},
+        {{270, 720},
+         {20, 31},
+         {300, 180, 30, 30},
+         "Spalten 10 bis 31, Zeilen 25 bis 38. Mitte: Feld 20 | 31, Grasland, bewaldet"},
         {{240, 750},
          {19, 32},
          {315, 180, 30, 30},

@@ -477,7 +477,8 @@ TEST_F(Diplomatietasten, TastenWechselnWieEinKlickAufDieMitte) {
 
 // On either panel the arrows go from option to option by where they lie, Return or Space
 // choose the marked one as a click on it would, and each is told by its name as it takes the
-// focus. The information tab has no options, and Tab passes its panel by.
+// focus; a choice is told as the option taking the focus anew with the chosen line's text. The
+// information tab has no options, and Tab passes its panel by.
 TEST_F(Diplomatietasten, OptionenMitPfeilenUndEnter) {
     const struct {
         int reiterX;
@@ -516,7 +517,14 @@ TEST_F(Diplomatietasten, OptionenMitPfeilenUndEnter) {
         EXPECT_EQ(felder[f->optionsmarke()].name.toStdString(), fall.markiert);
         EXPECT_EQ(f->Label4->text().toStdString(), fall.label4);
         // a step is told as the option taking the focus, by its name; staying tells nothing
-        if (vorher == QString::fromUtf8(fall.markiert)) {
+        const bool druck = fall.taste == Qt::Key_Space || fall.taste == Qt::Key_Return ||
+                           fall.taste == Qt::Key_Enter;
+        if (druck) {
+            ASSERT_EQ(gesagt.size(), 1u);
+            EXPECT_EQ(gesagt[0].name,
+                      QString::fromUtf8("Gewählte Option: ") + QString::fromUtf8(fall.label4));
+            EXPECT_TRUE(gesagt[0].fokussiert);
+        } else if (vorher == QString::fromUtf8(fall.markiert)) {
             EXPECT_TRUE(gesagt.empty());
         } else {
             ASSERT_EQ(gesagt.size(), 1u);
@@ -526,7 +534,8 @@ TEST_F(Diplomatietasten, OptionenMitPfeilenUndEnter) {
     }
     QAccessibleInterface* panel = zugang(f->Picture2);
     ASSERT_TRUE(panel->focusChild());
-    EXPECT_EQ(panel->focusChild()->text(QAccessible::Name), "Wegerecht");
+    EXPECT_EQ(panel->focusChild()->text(QAccessible::Name),
+              QString::fromUtf8("Gewählte Option: Wegerecht"));
 
     reiter(500); // information: the panel gives the focus up and is passed by
     EXPECT_NE(QApplication::focusWidget(), f->Picture2);

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -113,7 +114,8 @@ TEST_F(Strategietasten, PfeileScrollenUmEinFeld) {
 }
 
 // The arrows move the minimap's jump frame a cell (Shift ten) and leave the view; Return and
-// Space jump exactly as a mouse click at the frame's centre does.
+// Space jump exactly as a mouse click at the frame's centre does, and tell the new view as the
+// focus coming anew to the frame, though the frame stays.
 TEST_F(Strategietasten, MinimapSpringtWieEinKlickAufDieRahmenmitte) {
     tabBis(h->Picture3);
     EXPECT_EQ(h->minimapziel(), zielVerschieben(h->ansicht().Shape1, 0, 0));
@@ -121,8 +123,14 @@ TEST_F(Strategietasten, MinimapSpringtWieEinKlickAufDieRahmenmitte) {
     // Click positions are whole pixels: the centre's twips are multiples of 15 throughout.
     auto klickNachTaste = [&](Qt::Key taste) {
         const Lage ziel = h->minimapziel();
+        const QPointer<Flaechenstelle> davor = h->Picture3->stelle();
         QTest::keyClick(h->Picture3, taste);
         const Ansicht gesprungen = h->ansicht();
+        EXPECT_TRUE(davor.isNull()) << "a new place, so the reader meets it anew";
+        EXPECT_TRUE(stelle(h->Picture3)
+                        .startsWith(QStringLiteral("Neue Ansicht: ") + ansichtstext(m, gesprungen) +
+                                    QStringLiteral("\r\n")))
+            << stelle(h->Picture3).toStdString();
         h->Picture3_MouseDown(1500, 900);
         QTest::mouseClick(h->Picture3, Qt::LeftButton, {},
                           QPoint((ziel.Left + 315) / 15 + 2, (ziel.Top + 195) / 15 + 2));
