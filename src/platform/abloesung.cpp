@@ -15,6 +15,10 @@ bool enthaelt(const std::vector<QPointer<QWidget>>& schirme, const QWidget* schi
                                [schirm](const QPointer<QWidget>& w) { return w == schirm; });
 }
 
+// The size the window manager last gave the window, kept on it: shown again, it stands there
+// without a word from the window manager (sway tiles it again where it was).
+constexpr const char* gegeben = "tessaronGegebeneGroesse";
+
 } // namespace
 
 bool endgueltigAufgedeckt(const QWindow& fenster, bool beantwortet) {
@@ -23,6 +27,7 @@ bool endgueltigAufgedeckt(const QWindow& fenster, bool beantwortet) {
     // first at the size it asked for.
     if (!(fenster.windowStates() & Qt::WindowMaximized) || !fenster.screen() || beantwortet)
         return true;
+    if (fenster.property(gegeben).toSize() == fenster.size()) return true;
     return fenster.frameGeometry().size() == fenster.screen()->availableGeometry().size();
 }
 
@@ -71,6 +76,7 @@ bool Abloesung::eventFilter(QObject* o, QEvent* e) {
     const bool antwort = e->type() == QEvent::Resize || e->type() == QEvent::WindowStateChange;
     if (antwort && e->spontaneous()) beantwortet = true;
     if (e->type() == QEvent::Expose && endgueltigAufgedeckt(*zielfenster, beantwortet)) {
+        zielfenster->setProperty(gegeben, zielfenster->size());
         zielLoesen();
         QTimer::singleShot(0, this, [this] {
             if (!zielfenster) abschliessen(); // else a later switch waits for its own screen

@@ -174,4 +174,12 @@ TEST(Maximiertwechsel, EndetMitDerAntwortDesFenstermanagers) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ab.laeuft(); }, 2000));
     EXPECT_TRUE(fenster->isExposed());
     EXPECT_FALSE(von.isVisible());
+    // Shown again, it stands where the window manager put it before, which says nothing now.
+    von.show();
+    nach.hide();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&von));
+    nach.show();
+    ab.beginnen(von, nach, std::chrono::minutes(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ab.laeuft(); }, 2000));
+    EXPECT_FALSE(von.isVisible());
 }
