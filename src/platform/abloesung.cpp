@@ -15,8 +15,9 @@ bool enthaelt(const std::vector<QPointer<QWidget>>& schirme, const QWidget* schi
                                [schirm](const QPointer<QWidget>& w) { return w == schirm; });
 }
 
-// The size the window manager last gave the window, kept on it: shown again, it stands there
-// without a word from the window manager (sway tiles it again where it was).
+// The size the window manager last gave the window, kept on it as it ends a switch or leaves
+// the desktop: shown again, it stands there without a word from the window manager (sway
+// tiles it again where it was).
 constexpr const char* gegeben = "tessaronGegebeneGroesse";
 
 } // namespace
@@ -88,8 +89,12 @@ bool Abloesung::eventFilter(QObject* o, QEvent* e) {
 void Abloesung::abschliessen() {
     // Still counted as going while they hide, so each sees the others going too.
     const std::vector<QPointer<QWidget>> gehende = weichende;
-    for (const QPointer<QWidget>& w : gehende)
-        if (w) w->hide();
+    for (const QPointer<QWidget>& w : gehende) {
+        if (!w) continue;
+        // It stood at the size the window manager gave it, perhaps long after it was shown.
+        if (QWindow* f = w->windowHandle()) f->setProperty(gegeben, f->size());
+        w->hide();
+    }
     weichende.clear();
     for (const QPointer<QWidget>& w : std::exchange(entlassene, {}))
         if (w) w->deleteLater();

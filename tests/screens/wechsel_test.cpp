@@ -174,10 +174,15 @@ TEST(Maximiertwechsel, EndetMitDerAntwortDesFenstermanagers) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ab.laeuft(); }, 2000));
     EXPECT_TRUE(fenster->isExposed());
     EXPECT_FALSE(von.isVisible());
-    // Shown again, it stands where the window manager put it before, which says nothing now.
+    // Later the window manager sizes it anew (a tiling compositor fills the workspace once the
+    // window stands); the next screen takes its place.
+    QWindowSystemInterface::handleGeometryChange(
+        fenster, fenster->screen()->availableGeometry().adjusted(0, 60, 0, 0));
+    QCoreApplication::processEvents();
     von.show();
-    nach.hide();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&von));
+    ab.beginnen(nach, von, std::chrono::minutes(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nach.isVisible(); }, 2000));
+    // Shown again, it stands where the window manager put it last, which says nothing now.
     nach.show();
     ab.beginnen(von, nach, std::chrono::minutes(1));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ab.laeuft(); }, 2000));
