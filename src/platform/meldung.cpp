@@ -1,5 +1,7 @@
 #include "platform/meldung.h"
 
+#include "platform/eingabewache.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -52,7 +54,7 @@ class Warnbox : public QMessageBox {
     // The screen's input goes nowhere while the box is open; a press on it means the
     // desktop put the screen in front, so the box comes back.
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!isVisible() || o != schirmfenster() || !eingabe(e->type())) return false;
+        if (!isVisible() || o != schirmfenster() || !Eingabewaechter::istEingabe(e)) return false;
         if (e->type() == QEvent::MouseButtonPress) vorholen();
         return true;
     }
@@ -75,23 +77,6 @@ class Warnbox : public QMessageBox {
         const int hoehe = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(breite)
                                                         : layout()->totalMinimumSize().height();
         setFixedSize(breite, hoehe);
-    }
-    static bool eingabe(QEvent::Type t) {
-        switch (t) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            return false;
-        }
     }
     QWindow* schirmfenster() const { return eigner ? eigner->window()->windowHandle() : nullptr; }
     // Where the desktop raised the screen over the box (sway, weston), a new box takes its
