@@ -15,7 +15,7 @@ bool enthaelt(const std::vector<QPointer<QWidget>>& schirme, const QWidget* schi
                                [schirm](const QPointer<QWidget>& w) { return w == schirm; });
 }
 
-// The size the window manager last gave the window, kept on it as it ends a switch or leaves
+// The size the window manager last gave the window, kept on it as a switch takes it from
 // the desktop: shown again, it stands there without a word from the window manager (sway
 // tiles it again where it was).
 constexpr const char* gegeben = "tessaronGegebeneGroesse";
@@ -77,7 +77,6 @@ bool Abloesung::eventFilter(QObject* o, QEvent* e) {
     const bool antwort = e->type() == QEvent::Resize || e->type() == QEvent::WindowStateChange;
     if (antwort && e->spontaneous()) beantwortet = true;
     if (e->type() == QEvent::Expose && endgueltigAufgedeckt(*zielfenster, beantwortet)) {
-        zielfenster->setProperty(gegeben, zielfenster->size());
         zielLoesen();
         QTimer::singleShot(0, this, [this] {
             if (!zielfenster) abschliessen(); // else a later switch waits for its own screen
