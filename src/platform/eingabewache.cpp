@@ -1,5 +1,7 @@
 #include "platform/eingabewache.h"
 
+#include "platform/vorlesen.h"
+
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -175,6 +177,33 @@ void Eingabewaechter::gestanden() {
 }
 
 bool Eingabewaechter::eventFilter(QObject* o, QEvent* e) {
+    const bool verworfen = beurteilen(o, e);
+    if (verworfen && e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+        fokusNachsagen(*o);
+    return verworfen;
+}
+
+// A screen reader looks where the focus stands at every key and moves there without a word;
+// a key dropped on a screen just shown may so have silenced the focus that screen told. It is
+// told again, as a control the reader meets anew, once the key is through.
+void Eingabewaechter::fokusNachsagen(QObject& ziel) {
+    QWidget* fenster = nullptr;
+    if (ziel.isWindowType()) {
+        if (Uebergabe* u = schirmlage(static_cast<QWindow&>(ziel)))
+            fenster = static_cast<QWidget*>(u->parent());
+    } else {
+        fenster = static_cast<QWidget&>(ziel).window();
+    }
+    if (!fenster || nachzusagen) return;
+    nachzusagen = fenster;
+    QTimer::singleShot(0, this, [this] {
+        QWidget* f = std::exchange(nachzusagen, nullptr);
+        if (!f || angehalten || !f->isActiveWindow() || (weicht && weicht(*f))) return;
+        if (QWidget* fokus = f->focusWidget()) neuVorstellen(fokus, true);
+    });
+}
+
+bool Eingabewaechter::beurteilen(QObject* o, QEvent* e) {
     if (o->isWindowType()) return istEingabe(e) && fensterVerwirft(*static_cast<QWindow*>(o), *e);
     if (!o->isWidgetType()) return false;
     auto& w = *static_cast<QWidget*>(o);

@@ -26,6 +26,8 @@
 //   Space, Return or a repeat of the handing key,
 //     held on from that press                        dropped, and its release with it
 //   anything else                                    passes
+// A dropped key press tells the focus of its screen again, as a screen reader takes any key
+// for the moment to follow the focus without a word.
 // A press is a mouse button, a key, a wheel turn, a mnemonic (Alt and a letter) or a screen
 // reader's press, value or text. A click that acts later than its press (a mnemonic's or a
 // reader's, 100 ms on) is judged again when it acts. A switch or a hand-over lets go of every
@@ -122,6 +124,8 @@ class Eingabewaechter : public QObject {
     // The screens switched or one passed to the next player: keys held now act on nothing
     // after it until released, buttons held down let go.
     void wechsel();
+    bool beurteilen(QObject* o, QEvent* e);
+    void fokusNachsagen(QObject& ziel);
     void standAbwarten(Uebergabe& schirm);
     void gestanden();
     bool fensterVerwirft(QWindow& fenster, QEvent& e);
@@ -138,6 +142,7 @@ class Eingabewaechter : public QObject {
     std::map<int, Tastenlage> tasten;
     int zuletztLosgelassen = 0; // the key whose release is the latest key event, else 0
     std::vector<QPointer<Uebergabe>> wartende;
+    QPointer<QWidget> nachzusagen; // the screen whose focus is told again
     // The least gap from stamp to arrival, over the last two half minutes.
     struct Versatz {
         static constexpr qint64 kein = std::numeric_limits<qint64>::max();

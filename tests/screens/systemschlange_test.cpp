@@ -158,6 +158,36 @@ TEST_F(Systemschlange, ZweiAnschlaegeInDerSchlangeGebenNurEinmalWeiter) {
     EXPECT_EQ(m.aktspieler, 3);
 }
 
+// A screen reader follows the focus without a word at every key; the second stroke, made
+// before the next player's screen stood and dropped, has it told again there, as new.
+TEST_F(Systemschlange, VerworfenerAnschlagSagtDenFokusNochEinmal) {
+    spieler(3);
+    fae& e = b->zeigen<fae>();
+    e.Command1->setFocus();
+    warten();
+    hinzeigen(e.Command1, 200000);
+    tasteEinreihen(&e, Qt::Key_Return, 201000);
+    ausliefern(201100);
+    ASSERT_EQ(m.aktspieler, 2);
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    const auto id = [](QWidget* w) {
+        return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w));
+    };
+    const QAccessible::Id vorher = id(fokus);
+    std::vector<QObject*> gesagt;
+    b->zugangszeuge = [&gesagt](QAccessibleEvent& z) {
+        if (z.type() == QAccessible::Focus) gesagt.push_back(z.object());
+    };
+    tasteEinreihen(&e, Qt::Key_Return, 201050);
+    ausliefern(201200);
+    warten();
+    b->zugangszeuge = nullptr;
+    EXPECT_EQ(m.aktspieler, 2);
+    EXPECT_EQ(gesagt, std::vector<QObject*>{fokus});
+    EXPECT_NE(id(fokus), vorher);
+}
+
 // The window system's clock wraps (a 32-bit server time after 49 days) or starts anew: the
 // player's clicks still count.
 TEST_F(Systemschlange, NeueUhrDesFenstersystemsHaeltNichtsAuf) {
