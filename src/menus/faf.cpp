@@ -8,6 +8,7 @@
 #include "platform/scharfbild.h"
 #include "platform/steuerelemente.h"
 #include "platform/titel.h"
+#include "platform/vorlesen.h"
 #include "platform/zellenmarker.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
@@ -158,16 +159,18 @@ Zelle faf::kartenmarke() const {
 }
 
 // After a tab change: the strip marks the tab of the map's mode, the option marker starts on
-// the panel's first option, and the information panel, which has none, is passed over.
+// the panel's first option, and the information panel, which has none, is passed over. The
+// map or the options, holding the focus, tell the new tab with their text.
 void faf::tastenwegeAuffrischen() {
     reiterleiste->setGewaehlt(reiterZumModus(m.kartenmodus));
     const bool mitOptionen = !optionen(m.kartenmodus).empty();
     if (!mitOptionen && Picture2->hasFocus()) Picture3->setFocus(Qt::TabFocusReason);
     Picture2->setFocusPolicy(mitOptionen ? Qt::TabFocus : Qt::NoFocus);
     optionsnummer = 0;
-    if (mitOptionen) optionBeschreiben();
+    const QString reiter = Picture3->accessibleName();
+    if (mitOptionen) optionBeschreiben(Picture2->hasFocus() ? reiter : QString());
     Picture2->update();
-    if (Picture1->hasFocus()) kartenmarker->beschreiben(); // the information text comes or goes
+    if (Picture1->hasFocus()) kartenmarker->beschreiben(reiter); // the information text too
 }
 
 // As a click on the middle of the tab's band.
@@ -184,6 +187,16 @@ void faf::keyPressEvent(QKeyEvent* e) {
     }
     const bool zurueck = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
     reiterWaehlen((reiterZumModus(m.kartenmodus) + (zurueck ? reiterzahl - 1 : 1)) % reiterzahl);
+    reiterAnsagen();
+}
+
+// A tab chosen while the focus stands off the strip is told with the focused control, in front
+// of what it says; the strip tells its own.
+void faf::reiterAnsagen() {
+    QWidget* fokus = focusWidget();
+    if (!fokus || !fokus->hasFocus()) return;
+    if (fokus != Picture1 && fokus != Picture2 && fokus != Picture3)
+        mitAnsageVorstellen(fokus, Picture3->accessibleName());
 }
 
 bool faf::eventFilter(QObject* o, QEvent* e) {
@@ -223,11 +236,13 @@ bool faf::optionstaste(const QKeyEvent& e) {
     return true;
 }
 
-void faf::optionBeschreiben() {
+void faf::optionBeschreiben(const QString& ansage) {
     const auto felder = optionen(m.kartenmodus);
     if (felder.empty()) return;
     optionsnummer = std::clamp(optionsnummer, 0, int(felder.size()) - 1);
-    Picture2->stelleSetzen(felder[optionsnummer].ort, felder[optionsnummer].name);
+    const QString& name = felder[optionsnummer].name;
+    Picture2->stelleSetzen(felder[optionsnummer].ort,
+                           ansage.isEmpty() ? name : ansage + QStringLiteral("\r\n") + name);
 }
 
 void faf::optionMalen(QPainter& p) const {

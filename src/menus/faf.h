@@ -50,9 +50,10 @@ class faf : public Zugschirm {
     void zeichenwut();
     void tastenwegeEinrichten();
     void tastenwegeAuffrischen();
+    void reiterAnsagen();
     void reiterWaehlen(int nummer);
     bool optionstaste(const QKeyEvent& e);
-    void optionBeschreiben();
+    void optionBeschreiben(const QString& ansage = {});
     void optionMalen(QPainter& p) const;
     void optionszeileBeschreiben();
     Reiterleiste* reiterleiste = nullptr; // Picture3, with its tabs for keys and screen readers

@@ -3,6 +3,7 @@
 #include "platform/bildschirme.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QWidget>
 
 namespace tessaron {
@@ -15,6 +16,25 @@ Bildschirme* registerVon(QObject* o) {
         if (auto* f = qobject_cast<Formular*>(o)) return &f->verzeichnis();
     return nullptr;
 }
+
+// Keeps a control's own description while an announcement stands in front of it, and puts it
+// back as the focus leaves.
+class Ansagerest : public QObject {
+  public:
+    Ansagerest(QWidget* w) : QObject(w), eigen(w->accessibleDescription()) {
+        w->installEventFilter(this);
+    }
+    const QString eigen;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            static_cast<QWidget*>(o)->setAccessibleDescription(eigen);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -33,6 +53,15 @@ void neuVorstellen(QWidget* w, bool melden) {
     if (QAccessibleInterface* teil = neu ? neu->focusChild() : nullptr)
         e.setChild(neu->indexOfChild(teil));
     zugangMelden(e);
+}
+
+void mitAnsageVorstellen(QWidget* w, const QString& ansage) {
+    if (!w->hasFocus()) return;
+    auto* rest = w->findChild<Ansagerest*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!rest) rest = new Ansagerest(w);
+    w->setAccessibleDescription(
+        rest->eigen.isEmpty() ? ansage : ansage + QStringLiteral(". ") + rest->eigen);
+    neuVorstellen(w, true);
 }
 
 void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift) {

@@ -24,4 +24,9 @@ void zugangMelden(QAccessibleEvent& e);
 // told now, on the part that holds it (a list's current row).
 void neuVorstellen(QWidget* w, bool melden);
 
+// The focused control is told anew with `ansage` in front of its description: a change made
+// elsewhere on the screen by a key (a tab chosen) has no focus of its own to be told with. The
+// control's own description comes back as the focus leaves it.
+void mitAnsageVorstellen(QWidget* w, const QString& ansage);
+
 } // namespace tessaron

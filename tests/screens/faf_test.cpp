@@ -615,7 +615,8 @@ TEST_F(Diplomatietasten, KartenmarkeSagtLandUndBeziehung) {
 }
 
 // Ctrl+Tab while the map has the focus: the marked cell's text follows the tab (the relation
-// only on the information tab) and a change is told at once, before any key on the map.
+// only on the information tab) and is told at once with the chosen tab, before any key on the
+// map.
 TEST_F(Diplomatietasten, StrgTabAufDerKarteErneuertDenZellentext) {
     auf(f->Picture1);
     while (f->kartenmarke().x >= 45) taste(Qt::Key_Left, Qt::ShiftModifier);
@@ -629,12 +630,12 @@ TEST_F(Diplomatietasten, StrgTabAufDerKarteErneuertDenZellentext) {
     ASSERT_EQ(f->Picture1->accessibleDescription(), mitBeziehung);
     const struct {
         Byte modus;
+        const char* reiter;
         const QString& text;
-        bool gesagt; // the text changed
     } faelle[] = {
-        {Kartenmodus::politisch, name, true},
-        {Kartenmodus::handel, name, false},
-        {Kartenmodus::information, mitBeziehung, true},
+        {Kartenmodus::politisch, "Politische Abkommen", name},
+        {Kartenmodus::handel, "Handelsverträge", name},
+        {Kartenmodus::information, "Informationen", mitBeziehung},
     };
     for (const auto& fall : faelle) {
         gesagt.clear();
@@ -643,15 +644,53 @@ TEST_F(Diplomatietasten, StrgTabAufDerKarteErneuertDenZellentext) {
         ASSERT_EQ(m.kartenmodus, fall.modus);
         ASSERT_EQ(QApplication::focusWidget(), f->Picture1);
         EXPECT_EQ(f->kartenmarke(), (Zelle{35, 15}));
-        EXPECT_EQ(f->Picture1->accessibleDescription(), fall.text);
+        const QString text = QStringLiteral("Reiter: ") + QString::fromUtf8(fall.reiter) +
+                             QStringLiteral("\r\n") + fall.text;
+        EXPECT_EQ(f->Picture1->accessibleDescription(), text);
         std::vector<Gehoert> zelle;
         std::ranges::copy_if(gesagt, std::back_inserter(zelle),
                              [](const Gehoert& g) { return g.rolle == QAccessible::ListItem; });
-        ASSERT_EQ(zelle.size(), fall.gesagt ? 1u : 0u);
-        if (!fall.gesagt) continue;
-        EXPECT_EQ(zelle[0].name, fall.text);
+        ASSERT_EQ(zelle.size(), 1u);
+        EXPECT_EQ(zelle[0].name, text);
         EXPECT_TRUE(zelle[0].fokussiert);
     }
+    taste(Qt::Key_Left);
+    EXPECT_EQ(f->Picture1->accessibleDescription().left(7), name.left(7)) << "the tab goes";
+}
+
+// Ctrl+Tab on a command or an option: the focused control is told anew with the chosen tab in
+// front; a command's own description comes back as the focus leaves it.
+TEST_F(Diplomatietasten, StrgTabNebenDerLeisteSagtDenReiter) {
+    reiter(100); // the political tab, which has options
+    f->Command9->setAccessibleDescription("Eigene Beschreibung");
+    const struct {
+        QWidget* wo;
+        QAccessible::Role rolle;
+        const char* gesagt;
+    } faelle[] = {
+        {f->Command9, QAccessible::Button, "Reiter: Handelsverträge. Eigene Beschreibung"},
+        {f->Picture2, QAccessible::ListItem, "Reiter: Handelsverträge\r\n"},
+    };
+    for (const auto& fall : faelle) {
+        reiter(100);
+        auf(fall.wo);
+        gesagt.clear();
+        taste(Qt::Key_Tab, Qt::ControlModifier);
+        SCOPED_TRACE(fall.wo->objectName().toStdString());
+        ASSERT_EQ(QApplication::focusWidget(), fall.wo);
+        ASSERT_EQ(gesagt.size(), 1u);
+        EXPECT_EQ(gesagt[0].rolle, fall.rolle);
+        EXPECT_TRUE(gesagt[0].fokussiert);
+        QAccessibleInterface* z = zugang(fall.wo);
+        if (z->focusChild()) z = z->focusChild();
+        const QString text = fall.rolle == QAccessible::Button ? z->text(QAccessible::Description)
+                                                               : z->text(QAccessible::Name);
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(fall.gesagt))) << text.toStdString();
+    }
+    auf(f->Command9);
+    taste(Qt::Key_Tab, Qt::ControlModifier);
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(f->Command9->accessibleDescription(), "Eigene Beschreibung");
 }
 
 // The marked cell has the focus only while the map has it: once Tab leaves the map, a screen
