@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace tessaron {
 
@@ -36,7 +39,39 @@ class Ansagerest : public QObject {
     }
 };
 
+QAccessible::UpdateHandler weiter = nullptr;
+
+bool ungesehen(const QAccessibleEvent& e) {
+    switch (e.type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextUpdated:
+        break;
+    default:
+        return false;
+    }
+    QObject* o = e.object();
+    while (o && !o->isWidgetType()) o = o->parent();
+    return o && !static_cast<QWidget*>(o)->window()->windowHandle();
+}
+
+void aenderungsfilter(QAccessibleEvent* e) {
+    if (ungesehen(*e)) return;
+    if (weiter) return weiter(e);
+    // The toolkit's own way to the reader, which it takes where no handler is put in.
+    QPlatformIntegration* plattform = QGuiApplicationPrivate::platformIntegration();
+    if (QPlatformAccessibility* p = plattform ? plattform->accessibility() : nullptr;
+        p && QAccessible::isActive())
+        p->notifyAccessibilityUpdate(e);
+}
+
 } // namespace
+
+void aenderungsfilterEinsetzen() {
+    const QAccessible::UpdateHandler vorher = QAccessible::installUpdateHandler(aenderungsfilter);
+    if (vorher != aenderungsfilter) weiter = vorher;
+}
 
 void zugangMelden(QAccessibleEvent& e) {
     if (Bildschirme* b = registerVon(e.object()); b && b->zugangszeuge) b->zugangszeuge(e);

@@ -18,6 +18,13 @@ void ueberschriftMitgeben(QWidget* ziel, const QString& ueberschrift);
 // one, the toolkit drops every change before its own hook.
 void zugangMelden(QAccessibleEvent& e);
 
+// A screen whose window was never made yet tells a screen reader nothing: no reader has met
+// its controls, so their names and texts, set as it is made and loaded, are read when it first
+// shows, and a hundred changes no longer hold the reader up before the screen's first word. Put
+// in front of what handled the toolkit's changes before (once at the start; again in a test
+// that puts its own handler there).
+void aenderungsfilterEinsetzen();
+
 // A screen reader meets the control anew: the reader's picture of it is made afresh, so its
 // next focus is read in full, description and all, even where the reader stood on it already
 // and would take that focus for old. With melden and the focus on the control, that focus is

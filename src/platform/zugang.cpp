@@ -8,6 +8,7 @@
 #include "platform/reiterzugang.h"
 #include "platform/stellenzugang.h"
 #include "platform/textabschnitte.h"
+#include "platform/vorlesen.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -65,6 +66,7 @@ void zugangEinrichten() {
     std::call_once(einmal, [] {
         QAccessible::installFactory(fabrik);
         QAccessible::installFactory(knopfzugangFabrik);
+        aenderungsfilterEinsetzen();
     });
 }
 

@@ -2,6 +2,7 @@
 // their text without ever hanging, every character inside a run of attributes, and selectors
 // that say their value.
 
+#include "fixtures/einspieler.h"
 #include "fixtures/spielumgebung.h"
 #include "fixtures/zugangsmitschrift.h"
 #include "platform/aufdownwahl.h"
@@ -9,6 +10,7 @@
 #include "platform/meldung.h"
 #include "platform/steuerelemente.h"
 #include "platform/textabschnitte.h"
+#include "platform/vorlesen.h"
 #include "platform/zugang.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
@@ -693,3 +695,60 @@ TEST_F(Schirmzugang, StandardknopfSagtDassEnterIhnDrueckt) {
 }
 
 } // namespace
+
+namespace {
+
+// What goes on to the platform's way to a screen reader.
+std::vector<std::pair<QObject*, QAccessible::Event>>* weitergereicht = nullptr;
+void weiterreichen(QAccessibleEvent* e) {
+    if (weitergereicht) weitergereicht->emplace_back(e->object(), e->type());
+}
+
+} // namespace
+
+struct Leserweg : Schirmzugang {
+    std::vector<std::pair<QObject*, QAccessible::Event>> angekommen;
+    QAccessible::UpdateHandler filter = nullptr; // the program's, in front of weiterreichen
+    void SetUp() override {
+        Schirmzugang::SetUp();
+        weitergereicht = &angekommen;
+        filter = QAccessible::installUpdateHandler(weiterreichen);
+        ASSERT_NE(filter, nullptr);
+        aenderungsfilterEinsetzen();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        aenderungsfilterEinsetzen();
+        weitergereicht = nullptr;
+        Schirmzugang::TearDown();
+    }
+    // The toolkit hands its changes on only where a screen reader listens; here the test
+    // hands them itself.
+    bool reichtWeiter(QObject* o, QAccessible::Event art) {
+        angekommen.clear();
+        QAccessibleEvent e(o, art);
+        filter(&e);
+        return angekommen.size() == 1 && angekommen[0].first == o;
+    }
+};
+
+// The purchase screen, made for its first player, tells a screen reader nothing of its
+// hundred names and texts until its window is made; once made, shown or hidden again, every
+// change goes on, as a reader may hold its old names. A focus goes on always.
+TEST_F(Leserweg, NieGezeigterSchirmSchweigt) {
+    fixtur::kaeufer(m, 2);
+    fae& e = b->holen<fae>();
+    QWidget* teile[] = {e.zaehler[0][0], e.zaehler[0][0]->hoch(), e.Label57};
+    for (QWidget* w : teile)
+        for (auto art : {QAccessible::NameChanged, QAccessible::DescriptionChanged,
+                         QAccessible::ValueChanged, QAccessible::TextUpdated})
+            EXPECT_FALSE(reichtWeiter(w, art)) << w->objectName().toStdString() << " " << art;
+    EXPECT_TRUE(reichtWeiter(e.zaehler[0][0], QAccessible::Focus));
+    b->zeigen<fae>();
+    for (bool gezeigt : {true, false}) {
+        e.setVisible(gezeigt);
+        for (QWidget* w : teile)
+            EXPECT_TRUE(reichtWeiter(w, QAccessible::NameChanged))
+                << w->objectName().toStdString() << " " << gezeigt;
+    }
+}
