@@ -5,15 +5,18 @@
 #include "schirmliste.h"
 #include "state/dateiorte.h"
 #include "state/module1.h"
+#include "state/sprache.h"
 #include "state/zufall.h"
 #include "strategy/weltvorrat.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTextStream>
+#include <QTranslator>
 #include <optional>
 #include <vector>
 
@@ -65,6 +68,11 @@ int main(int argc, char** argv) {
         for (const QScreen* s : QGuiApplication::screens()) aus << s->devicePixelRatio() << '\n';
         return 0;
     }
+    // The desktop's languages choose: English where they ask for it before German.
+    QTranslator uebersetzer;
+    if (tessaron::uebersetzungLaden(uebersetzer,
+                                    tessaron::spracheWaehlen(QLocale::system().uiLanguages())))
+        QCoreApplication::installTranslator(&uebersetzer);
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaron"));
     QApplication::setWindowIcon(programmsymbol());
     tessaron::zugangEinrichten();
