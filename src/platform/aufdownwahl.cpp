@@ -18,8 +18,8 @@ AufDownWahl::AufDownWahl(QWidget* eltern, int oben_, int unten_, int wert_)
     pfeilRunter->setArrowType(Qt::DownArrow);
     pfeilHoch->setObjectName("hoch");
     pfeilRunter->setObjectName("runter");
-    pfeilHoch->setAccessibleName("Pfeil nach oben");
-    pfeilRunter->setAccessibleName("Pfeil nach unten");
+    pfeilHoch->setAccessibleName(tr("Pfeil nach oben"));
+    pfeilRunter->setAccessibleName(tr("Pfeil nach unten"));
     setFocusPolicy(Qt::StrongFocus);
     for (QToolButton* b : {pfeilHoch, pfeilRunter}) {
         b->setAutoRepeat(true);

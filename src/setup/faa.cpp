@@ -10,27 +10,26 @@
 
 namespace tessaron {
 
-faa::faa(Bildschirme& b) : Formular(b, "Tessaron - The Game", 12000, 9000) {
+faa::faa(Bildschirme& b) : Formular(b, tr("Tessaron - The Game"), 12000, 9000) {
     auto* hintergrund = new Bildlabel(this, ":/bilder/titel.jpg");
     hintergrund->setObjectName("Hintergrund");
     hintergrund->setGeometry(0, 0, width(), height());
 
     Command2 = bildknopf(this, "Command2", {1000, 4200, 4000, 600}, ":/bilder/command2.bmp",
-                         "Neues Spiel");
-    Command1 =
-        bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp", "Optionen");
-    Label3 = label(this, "Label3", {0, 1560, 12000, 975}, "Alpha-Status",
+                         tr("Neues Spiel"));
+    Command1 = bildknopf(this, "Command1", {7000, 4200, 4000, 600}, ":/bilder/command1.bmp",
+                         tr("Optionen"));
+    Label3 = label(this, "Label3", {0, 1560, 12000, 975}, tr("Alpha-Status"),
                    {{"Papyrus", 27.75, true}, QColor(0, 0, 128), {}, Qt::AlignHCenter});
     Label2 = label(this, "Label2", {4200, 6600, 3600, 2295},
-                   "Das ultimative rundenbasierte Strategiespiel der Neuzeit. Diplomatie, "
-                   "Handel, Taktik, Aufbau...",
+                   tr("Das ultimative rundenbasierte Strategiespiel der Neuzeit. Diplomatie, "
+                      "Handel, Taktik, Aufbau..."),
                    {{"Papyrus", 14.25, true}, QColor(0, 0, 255), {}, Qt::AlignHCenter});
     Label2->hide();
     connect(Command2, &QPushButton::clicked, this, &faa::Command2_Click);
     setFocusPolicy(Qt::StrongFocus);
     // The window's only hint for a player who cannot see that any key leads on.
-    setAccessibleDescription(
-        QString::fromUtf8("Drücken Sie eine beliebige Taste, um das Spiel zu beginnen."));
+    setAccessibleDescription(tr("Drücken Sie eine beliebige Taste, um das Spiel zu beginnen."));
 }
 
 void faa::Form_Load() {

@@ -10,11 +10,11 @@
 
 namespace tessaron {
 
-fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
-    Label1 = label(this, "Label1", {0, 480, 12000, 855}, "Spieleranzahl",
+fab::fab(Bildschirme& b) : Formular(b, tr("Tessaron - Spielerzahl"), 12000, 9000) {
+    Label1 = label(this, "Label1", {0, 480, 12000, 855}, tr("Spieleranzahl"),
                    {{"Arial", 24, true, true}, QColor(128, 128, 0), {}, Qt::AlignHCenter});
-    const char* texte[spielerplaetze] = {"Ein Spieler", "Zwei Spieler", "Drei Spieler",
-                                         "Vier Spieler"};
+    const QString texte[spielerplaetze] = {tr("Ein Spieler"), tr("Zwei Spieler"),
+                                           tr("Drei Spieler"), tr("Vier Spieler")};
     auto* gruppe = new QButtonGroup(this);
     for (int i = 0; i < spielerplaetze; ++i) {
         auto* o = new QRadioButton(texte[i], this);
@@ -36,7 +36,7 @@ fab::fab(Bildschirme& b) : Formular(b, "Tessaron - Spielerzahl", 12000, 9000) {
         option1[static_cast<std::size_t>(i)] = o;
     }
     option1[0]->setChecked(true);
-    Command1 = knopf(this, "Command1", {4500, 4500, 3000, 1095}, "Weiter zur Landauswahl...",
+    Command1 = knopf(this, "Command1", {4500, 4500, 3000, 1095}, tr("Weiter zur Landauswahl..."),
                      {{"Arial", 18, true}, QColor(240, 240, 240), QColor(128, 0, 0)});
     setzeStandardknopf(Command1);
     connect(Command1, &QPushButton::clicked, this, &fab::Command1_Click);

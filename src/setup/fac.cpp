@@ -10,6 +10,7 @@
 #include "state/zufall.h"
 #include "worldmap/kartenwahl.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,48 +23,49 @@ const QColor hellgrau(224, 224, 224);
 const Schrift gross{"Arial", 18, true};
 } // namespace
 
-fac::fac(Bildschirme& b) : Formular(b, "Tessaron - Spielvorbereitung", 12000, 9000) {
+fac::fac(Bildschirme& b) : Formular(b, tr("Tessaron - Spielvorbereitung"), 12000, 9000) {
     Label1 = label(this, "Label1", {0, 120, 12000, 975}, "",
                    {{"Arial", 24, true, true}, QColor(128, 128, 0), {}, Qt::AlignHCenter});
     eingabefelder();
     auswahlfelder();
     const Aussehen dunkelrot{{"Arial", 20.25, true}, QColor(240, 240, 240), QColor(128, 0, 0)};
-    Command2 = knopf(this, "Command2", {4000, 5250, 4000, 600}, "Landwahl...", dunkelrot);
-    Command1 = knopf(this, "Command1", {4000, 6720, 4000, 600}, QString::fromUtf8("nächster..."),
-                     dunkelrot);
+    Command2 = knopf(this, "Command2", {4000, 5250, 4000, 600}, tr("Landwahl..."), dunkelrot);
+    Command1 = knopf(this, "Command1", {4000, 6720, 4000, 600}, tr("nächster..."), dunkelrot);
     connect(Command2, &QPushButton::clicked, this, &fac::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &fac::Command1_Click);
 }
 
 void fac::eingabefelder() {
     LblSpielername = label(this, "LblSpielername", {2625, 1500, 3750, 450},
-                           "Name des Regenten:", {gross, hellgrau});
-    LblLandname = label(this, "LblLandname", {2625, 2250, 3750, 450},
-                        "Name des Staates:", {gross, Qt::white});
-    auto feld = [this](const char* name, int y, const char* text, const char* tipp,
+                           tr("Name des Regenten:"), {gross, hellgrau});
+    LblLandname = label(this, "LblLandname", {2625, 2250, 3750, 450}, tr("Name des Staates:"),
+                        {gross, Qt::white});
+    auto feld = [this](const char* name, int y, const QString& text, const QString& tipp,
                        QLabel* beschriftung) {
         auto* f =
             textfeld(this, name, {6375, y, 3000, 510}, text, {gross, hellgrau, navy}, beschriftung);
         f->setValidator(new Namenspruefer(12, f));
-        f->setToolTip(QString::fromUtf8(tipp));
+        f->setToolTip(tipp);
         return f;
     };
-    spielername =
-        feld("spielername", 1500, "Mustermann", "Geben Sie hier Ihren Namen ein.", LblSpielername);
-    spielerland = feld("spielerland", 2250, "Musterland",
-                       "Geben Sie hier den Namen Ihres Landes ein.", LblLandname);
+    spielername = feld("spielername", 1500, tr("Mustermann"), tr("Geben Sie hier Ihren Namen ein."),
+                       LblSpielername);
+    spielerland = feld("spielerland", 2250, tr("Musterland"),
+                       tr("Geben Sie hier den Namen Ihres Landes ein."), LblLandname);
 }
 
 void fac::auswahlfelder() {
     LblRegierungsform = label(this, "LblRegierungsform", {2625, 3000, 3750, 450},
-                              "Regierungsform:", {gross, Qt::white});
-    regie = label(this, "regie", {6375, 3000, 2700, 450}, "Anarchie",
+                              tr("Regierungsform:"), {gross, Qt::white});
+    regie = label(this, "regie", {6375, 3000, 2700, 450},
+                  QCoreApplication::translate("tessaron::Tabellen", "Anarchie"),
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
-    VScroll1 = aufdown(this, "VScroll1", {9075, 3000, 300, 450}, 1, 12, 1, "Regierungsform");
-    LblFarbe = label(this, "LblFarbe", {2625, 3750, 3750, 450}, "Farbe:", {gross, Qt::white});
-    farbe = label(this, "farbe", {6375, 3750, 2700, 450}, "Blau",
+    VScroll1 = aufdown(this, "VScroll1", {9075, 3000, 300, 450}, 1, 12, 1, tr("Regierungsform"));
+    LblFarbe = label(this, "LblFarbe", {2625, 3750, 3750, 450}, tr("Farbe:"), {gross, Qt::white});
+    farbe = label(this, "farbe", {6375, 3750, 2700, 450},
+                  QCoreApplication::translate("tessaron::Tabellen", "Blau"),
                   {gross, hellgrau, navy, Qt::AlignLeft | Qt::AlignVCenter, true});
-    VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1, "Farbe");
+    VScroll2 = aufdown(this, "VScroll2", {9075, 3750, 300, 450}, 1, 14, 1, tr("Farbe"));
     wahlBeschriften(VScroll1, LblRegierungsform, regie);
     wahlBeschriften(VScroll2, LblFarbe, farbe);
     connect(VScroll1, &AufDownWahl::Change, this, &fac::VScroll1_Change);
@@ -71,14 +73,14 @@ void fac::auswahlfelder() {
 }
 
 void fac::ueberschrift(int p) {
-    Label1->setText(QStringLiteral("Tessaron - Spielvorbereitung Spieler ") + QString::number(p));
+    Label1->setText(tr("Tessaron - Spielvorbereitung Spieler %1").arg(p));
     ueberschriftMitgeben(spielername, Label1->text());
 }
 
 void fac::Form_Load() {
     m.aktspieler = 1;
     m.spielerfarbe(1) = 1;
-    if (m.spieleranzahl < 2) Command1->setText("weiter...");
+    if (m.spieleranzahl < 2) Command1->setText(tr("weiter..."));
     ueberschrift(1);
 }
 
@@ -104,9 +106,9 @@ void fac::VScroll2_Change() {
 void fac::farbsperre() {
     const bool vergeben = farbeVergeben(m, m.aktspieler);
     Command2->setEnabled(!vergeben);
-    VScroll2->setZusatz(vergeben ? QStringLiteral("vergeben") : QString());
+    VScroll2->setZusatz(vergeben ? tr("vergeben") : QString());
     const QString warum =
-        vergeben ? QStringLiteral("Farbe schon vergeben: wählen Sie eine andere Farbe") : QString();
+        vergeben ? tr("Farbe schon vergeben: wählen Sie eine andere Farbe") : QString();
     VScroll2->setAccessibleDescription(warum);
     Command2->setAccessibleDescription(warum);
 }
@@ -149,7 +151,7 @@ void fac::naechsterSpieler(int p) {
     spielerland->clear();
     m.spielerfarbe(p) = 1;
     farbsperre();
-    if (p == m.spieleranzahl) Command1->setText("weiter...");
+    if (p == m.spieleranzahl) Command1->setText(tr("weiter..."));
     ueberschrift(p);
 }
 

@@ -15,49 +15,92 @@ namespace tessaron {
 
 const std::array<Einheitenblock, kategorienzahl> einheitenbloecke{{
     {"lbinf",
-     "Infanterie",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Infanterie"),
      0,
      1125,
-     {"Miliz", "Landsknechte", "Karabiner", "Grenadiere", "Schützeninfanterie", "Rak-Einheiten",
-      "Marines", "Fallschirmjäger", "Spezialinfanterie", "Hi-Tech-Infanterie", "Attacker",
-      "Anti-Terroristen"}},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Miliz"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Landsknechte"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Karabiner"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Grenadiere"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Schützeninfanterie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Rak-Einheiten"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Marines"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Fallschirmjäger"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Spezialinfanterie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Hi-Tech-Infanterie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Attacker"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Anti-Terroristen")}},
     // "gepanzertes Fahrzeug" has a wider box, and the counters stand a little further left.
     {"Label13",
-     "Kavallerie und Panzer",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Kavallerie und Panzer"),
      3000,
      1125,
-     {"Kavallerie", "Karabinerkavallerie", "gepanzertes Fahrzeug", "Rak-Panzer", "Panzer",
-      "Superpanzer", "schwere Panzer", "Schwebe-Panzer"},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Kavallerie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Karabinerkavallerie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "gepanzertes Fahrzeug"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Rak-Panzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Panzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Superpanzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "schwere Panzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Schwebe-Panzer")},
      1800,
      2,
      1980,
      2520},
     {"Label22",
-     "Artillerie",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Artillerie"),
      6000,
      1125,
-     {"Kanonen", "Artillerie", "Eisenbahnartillerie", "Artilleriegeschütze", "Feldartillerie",
-      "Avenger-Artillerie"}},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Kanonen"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Artillerie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Eisenbahnartillerie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Artilleriegeschütze"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Feldartillerie"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Avenger-Artillerie")}},
     {"Label29",
-     "Luftwaffe",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Luftwaffe"),
      9000,
      1125,
-     {"Zeppeline", "Doppeldecker", "Bomber A", "Bomber B", "Bomber C", "Orbitalbomber"}},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Zeppeline"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Doppeldecker"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Bomber A"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Bomber B"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Bomber C"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Orbitalbomber")}},
     // Every name box of the navy is wider.
     {"Label36",
-     "Marine",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Marine"),
      0,
      6000,
-     {"Fregatten", "Panzerkreuzer", "Kreuzer", "Hover-Schiffe", "Avenger-Kreuzer"},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Fregatten"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Panzerkreuzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Kreuzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Hover-Schiffe"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Avenger-Kreuzer")},
      1950},
     {"Label42",
-     "Transporter",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Transporter"),
      3000,
      6000,
-     {"Küstentransporter", "Transportkreuzer", "Eisenbahn", "Transportflugzeug",
-      "Orbitaltransporter"}},
-    {"Label48", "Raketen", 6000, 6000, {"LS-Raketen", "IK-Raketen", "Orbitalraketen"}},
-    {"Label52", "Sprengköpfe", 9000, 6000, {"Koventionell", "Nuklear", "Fusion", "Avenger"}},
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Küstentransporter"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Transportkreuzer"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Eisenbahn"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Transportflugzeug"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Orbitaltransporter")}},
+    {"Label48",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Raketen"),
+     6000,
+     6000,
+     {QT_TRANSLATE_NOOP("tessaron::fae", "LS-Raketen"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "IK-Raketen"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Orbitalraketen")}},
+    {"Label52",
+     QT_TRANSLATE_NOOP("tessaron::fae", "Sprengköpfe"),
+     9000,
+     6000,
+     {QT_TRANSLATE_NOOP("tessaron::fae", "Koventionell"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Nuklear"), QT_TRANSLATE_NOOP("tessaron::fae", "Fusion"),
+      QT_TRANSLATE_NOOP("tessaron::fae", "Avenger")}},
 }};
 
 namespace {
@@ -68,11 +111,11 @@ std::size_t u(int i) {
 
 } // namespace
 
-fae::fae(Bildschirme& b) : Formular(b, "Einheiten-Auswahl", 12000, 9000) {
+fae::fae(Bildschirme& b) : Formular(b, tr("Einheiten-Auswahl"), 12000, 9000) {
     Label57 = label(this, "Label57", {0, 0, 12000, 600}, "",
                     {{"Arial", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
     for (int k = 1; k <= kategorienzahl; ++k) kategorieAnlegen(k);
-    Command1 = knopf(this, "Command1", {9000, 8475, 3000, 525}, "Weiter...",
+    Command1 = knopf(this, "Command1", {9000, 8475, 3000, 525}, tr("Weiter..."),
                      {{"Arial", 12}, QColor(240, 240, 240), QColor(0, 0, 96)});
     connect(Command1, &QPushButton::clicked, this, &fae::Command1_Click);
 }
@@ -82,14 +125,14 @@ void fae::kategorieAnlegen(int k) {
     const Aussehen weiss{{"Arial", 12}, Qt::white};
     const int kopf = kat.y == 1125 ? 750 : 5625;
     ueberschriften[u(k - 1)] =
-        label(this, kat.ueberschrift, {kat.x, kopf, 3000, 375}, QString::fromUtf8(kat.name),
+        label(this, kat.ueberschrift, {kat.x, kopf, 3000, 375}, tr(kat.name),
               {{"Arial", 15.75, false, true}, Qt::white, {}, Qt::AlignHCenter});
     const QString nr = QString::number(k);
     for (int i = 0; i < static_cast<int>(kat.typen.size()); ++i) {
         const int y = kat.y + 300 * i;
         namen[u(k - 1)].push_back(label(this, feldname("Label" + nr, i),
                                         {kat.x + 150, y, kat.namenbreite(i), 300},
-                                        QString::fromUtf8(kat.typen[u(i)]), weiss));
+                                        tr(kat.typen[u(i)]), weiss));
         // Top-aligned like the names, so a count stands on the same line as its name.
         Aussehen rechts = weiss;
         rechts.ausrichtung = Qt::AlignRight | Qt::AlignTop;
@@ -97,7 +140,7 @@ void fae::kategorieAnlegen(int k) {
             label(this, feldname("l" + nr, i), {kat.x + 1950, y, 525, 300}, "0", rechts));
         const int x = kat.x + kat.zaehlerabstand;
         AufDownWahl* w = aufdown(this, feldname("VScroll" + nr, i), {x, y, 300, 300}, 32767, 0, 0,
-                                 QString::fromUtf8(kat.typen[u(i)]));
+                                 tr(kat.typen[u(i)]));
         wahlBeschriften(w, namen[u(k - 1)].back(), anzahlen[u(k - 1)].back());
         connect(w, &AufDownWahl::Change, this, [this, k, i] { VScroll_Change(k, i); });
         zaehler[u(k - 1)].push_back(w);
@@ -127,7 +170,7 @@ Einheitenzaehler fae::zaehlerstaende() const {
 }
 
 void fae::beschriftung() {
-    setWindowTitle(QStringLiteral("Einheiten-Auswahl Spieler ") + str(m.aktspieler));
+    setWindowTitle(tr("Einheiten-Auswahl Spieler %1").arg(str(m.aktspieler)));
 }
 
 void fae::sichtbarkeit() {

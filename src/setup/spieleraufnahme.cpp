@@ -2,6 +2,7 @@
 
 #include "state/zufall.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tessaron {
@@ -14,8 +15,13 @@ bool frueherGewaehlt(const Spielertabelle<QString>& namen, int p, const QString&
     return false;
 }
 
-Ablehnung falscherName(const char* text) {
-    return {"Falscher Name", QString::fromUtf8(text)};
+QString text(const char* quelle) {
+    return QCoreApplication::translate("tessaron::Spieleraufnahme", quelle);
+}
+
+Ablehnung falscherName(const char* erklaerung) {
+    return {text(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme", "Falscher Name")),
+            text(erklaerung)};
 }
 
 // Letters, marks and symbols that are drawn as nothing: the Hangul fillers, the braille blank, the
@@ -58,21 +64,31 @@ bool farbeVergeben(const Module1& m, int p) {
 
 std::optional<Ablehnung> spielerpruefen(Module1& m, int p, const Spielereingaben& e) {
     m.landnamen(p) = e.landname;
-    if (nichtsSichtbar(e.landname)) return falscherName("Bitte geben Sie Ihrem Staat einen Namen!");
+    if (nichtsSichtbar(e.landname))
+        return falscherName(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme",
+                                              "Bitte geben Sie Ihrem Staat einen Namen!"));
     if (frueherGewaehlt(m.landnamen, p, e.landname))
-        return falscherName("Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!");
+        return falscherName(QT_TRANSLATE_NOOP(
+            "tessaron::Spieleraufnahme",
+            "Der Name Ihres Landes wurde schon von einem anderen Spieler gewählt!"));
     if (m.spielerstaat(p) == 0)
-        return Ablehnung{"Kein Land", QString::fromUtf8(
-                                          "Sie haben kein Land gewählt, das Sie regieren wollen!")};
+        return Ablehnung{
+            text(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme", "Kein Land")),
+            text(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme",
+                                   "Sie haben kein Land gewählt, das Sie regieren wollen!"))};
     m.regentennamen(p) = e.regentenname;
     if (nichtsSichtbar(e.regentenname))
-        return falscherName("Bitte geben Sie auch sich einen Namen!");
+        return falscherName(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme",
+                                              "Bitte geben Sie auch sich einen Namen!"));
     if (frueherGewaehlt(m.regentennamen, p, e.regentenname))
-        return falscherName("Ein anderer Spieler hat bereits Ihren Namen gewählt!");
+        return falscherName(QT_TRANSLATE_NOOP(
+            "tessaron::Spieleraufnahme", "Ein anderer Spieler hat bereits Ihren Namen gewählt!"));
     m.spielerfarbe(p) = static_cast<Integer>(e.farbe);
     if (farbeVergeben(m, p))
-        return Ablehnung{"Falsche Farbe",
-                         QString::fromUtf8("Bitte wählen Sie eine andere Farbe für Ihr Land!")};
+        return Ablehnung{
+            text(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme", "Falsche Farbe")),
+            text(QT_TRANSLATE_NOOP("tessaron::Spieleraufnahme",
+                                   "Bitte wählen Sie eine andere Farbe für Ihr Land!"))};
     for (int i = 1; i <= 6; ++i)
         if (e.regierungstext == m.regierungsnamen(i))
             m.regierungsform(p) = static_cast<Integer>(e.regierung);

@@ -3,16 +3,25 @@
 #include "state/palette.h"
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace tessaron {
 
 namespace {
 // One title per form of government; row 12 has no government name but a title.
-const char* const titel[12] = {", im Gebiet von ", ", Herrscher von ", ", König von ",
-                               ", Oberhaupt von ", ", Konsul von ",    ", Präsident von ",
-                               ", Herrscher von ", ", Führer von ",    ", Präsident von ",
-                               ", Herrscher von ", ", Herrscher von ", ", Präsident von "};
+const char* const titel[12] = {QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", im Gebiet von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Herrscher von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", König von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Oberhaupt von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Konsul von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Präsident von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Herrscher von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Führer von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Präsident von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Herrscher von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Herrscher von "),
+                               QT_TRANSLATE_NOOP("tessaron::Titelzeile", ", Präsident von ")};
 
 // Letters or digits that run right to left: only a name holding them can turn the line or draw
 // the words beside it into its run.
@@ -38,8 +47,9 @@ Titelzeile titelzeilendaten(const Module1& m, int p) {
     t.schrift = palette(dunkleFarbe(farbe) ? 15 : 0);
     const QString& regent = m.regentennamen(p);
     const QString& land = m.landnamen(p);
-    const QString amt = QString::fromUtf8(titel[(form - 1) % 12]);
-    const QString zug = QStringLiteral(" im Zug ") + str(m.zugnummer);
+    const QString amt = QCoreApplication::translate("tessaron::Titelzeile", titel[(form - 1) % 12]);
+    const QString zug =
+        QCoreApplication::translate("tessaron::Titelzeile", " im Zug %1").arg(str(m.zugnummer));
     t.text = regent + amt + land + zug;
     // Left-to-right names look the same without isolates, and the marks, which only a fallback
     // font carries, would lower the line's baseline and underline.

@@ -15,16 +15,16 @@
 
 namespace tessaron {
 
-fad::fad(Bildschirme& b) : Formular(b, "Tessaron - Karte", 12000, 9000) {
+fad::fad(Bildschirme& b) : Formular(b, tr("Tessaron - Karte"), 12000, 9000) {
     const Aussehen knopfart{{"MS Sans Serif", 8.25}, Qt::black};
-    Command2 = knopf(this, "Command2", {0, 8400, 4000, 495}, "Neue Karte!", knopfart);
+    Command2 = knopf(this, "Command2", {0, 8400, 4000, 495}, tr("Neue Karte!"), knopfart);
     Command3 = knopf(this, "Command3", {4000, 8400, 4000, 495}, "Command3", knopfart);
-    Command3->setAccessibleDescription(QStringLiteral("Ohne Funktion."));
-    Command1 = knopf(this, "Command1", {8000, 8400, 4000, 495}, "Okay", knopfart);
+    Command3->setAccessibleDescription(tr("Ohne Funktion."));
+    Command1 = knopf(this, "Command1", {8000, 8400, 4000, 495}, tr("Okay"), knopfart);
     Label1 = label(this, "Label1", {9390, 0, 2595, 8385}, "", {{"Arial", 12}, Qt::white});
     // Made after the buttons, so it comes after them in the focus chain and the first key on
     // this screen still lands on a button; it covers the whole form, so it goes beneath them.
-    flaeche = new Bildflaeche(this, neuesKartenbild(), "Weltkarte");
+    flaeche = new Bildflaeche(this, neuesKartenbild(), tr("Weltkarte"));
     flaeche->setObjectName("Karte");
     flaeche->lower();
     flaeche->mausGedrueckt = [this](Qt::MouseButton, QPoint p) { Form_MouseDown(p.x(), p.y()); };

@@ -2,6 +2,8 @@
 
 #include "state/texte.h"
 
+#include <QCoreApplication>
+
 namespace tessaron {
 
 Kartenstatistik kartenstatistik(Module1& m) {
@@ -31,13 +33,26 @@ Kartenstatistik kartenstatistik(Module1& m) {
 QString statistiktext(const Kartenstatistik& s, const QLocale& ort) {
     const QString zeilenende = QStringLiteral("\r\n");
     const double zellen = kartenbreite * kartenhoehe;
-    return QStringLiteral("Landfelder:") + str(s.landfelder) + zeilenende +
-           QStringLiteral("Landanteil: ") + format(s.landfelder / zellen * 100, 2, ort) +
-           QStringLiteral("%") + zeilenende + QStringLiteral("Wasserfelder:") +
-           str(s.wasserfelder) + zeilenende + QStringLiteral("größtes Land:") +
-           str(s.groesstesLand) + zeilenende + QStringLiteral("Größe: ") + str(s.groesse) +
-           zeilenende + QStringLiteral("Durchschnitt: ") +
-           format(static_cast<double>(s.landfelder) / laenderzahl, 1, ort);
+    // Each line a text of its own, a number after its fixed text as everywhere in the game.
+    auto zeile = [](const char* text, const QString& wert) {
+        return QCoreApplication::translate("tessaron::Kartenstatistik", text).arg(wert);
+    };
+    return zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "Landfelder:%1"),
+                 str(s.landfelder)) +
+           zeilenende +
+           zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "Landanteil: %1%"),
+                 format(s.landfelder / zellen * 100, 2, ort)) +
+           zeilenende +
+           zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "Wasserfelder:%1"),
+                 str(s.wasserfelder)) +
+           zeilenende +
+           zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "größtes Land:%1"),
+                 str(s.groesstesLand)) +
+           zeilenende +
+           zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "Größe: %1"), str(s.groesse)) +
+           zeilenende +
+           zeile(QT_TRANSLATE_NOOP("tessaron::Kartenstatistik", "Durchschnitt: %1"),
+                 format(static_cast<double>(s.landfelder) / laenderzahl, 1, ort));
 }
 
 } // namespace tessaron

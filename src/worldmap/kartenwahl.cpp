@@ -2,6 +2,7 @@
 
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace tessaron {
@@ -38,23 +39,37 @@ std::optional<QString> kartenklick(Module1& m, QImage& bild, double X, double Y)
     return zellentext(m, *zelle);
 }
 
+namespace {
+
+QString kartentext(const char* text) {
+    return QCoreApplication::translate("tessaron::Weltkarte", text);
+}
+
+} // namespace
+
 QString zellentext(const Module1& m, Zelle zelle) {
     const int c = m.karte(zelle.x, zelle.y);
     const QString zeilenende = QStringLiteral("\r\n");
-    QString text = QStringLiteral("Koordinate:") + str(zelle.x) + QStringLiteral(" |") +
-                   str(zelle.y) + zeilenende;
+    QString text = kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Koordinate:%1 |%2"))
+                       .arg(str(zelle.x), str(zelle.y)) +
+                   zeilenende;
     if (c == 0) return text;
-    text += QStringLiteral("Land:") + str(c) + zeilenende + QStringLiteral("Größe:") +
-            str(m.landgroesse(c));
+    text +=
+        kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Land:%1")).arg(str(c)) + zeilenende +
+        kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Größe:%1")).arg(str(m.landgroesse(c)));
     for (int k = 1; k <= m.spieleranzahl; ++k)
         if (c == m.spielerstaat(k))
-            text += zeilenende + QStringLiteral("Besitzer: Spieler") + str(k);
+            text += zeilenende +
+                    kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Besitzer: Spieler%1"))
+                        .arg(str(k));
     return text;
 }
 
 QString zellenansage(const Module1& m, Zelle zelle) {
     const QString text = zellentext(m, zelle);
-    return m.karte(zelle.x, zelle.y) == 0 ? text + QStringLiteral("Wasser") : text;
+    return m.karte(zelle.x, zelle.y) == 0
+               ? text + kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Wasser"))
+               : text;
 }
 
 QString klickansage(const Module1& m, Zelle zelle) {
@@ -62,9 +77,12 @@ QString klickansage(const Module1& m, Zelle zelle) {
     if (c == 0) return {};
     const int ich = m.aktspieler;
     if (ich >= 1 && ich <= spielerplaetze && c == m.spielerstaat(ich))
-        return QStringLiteral("Gewählt");
+        return kartentext(QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Gewählt"));
     for (int k = 1; k <= m.spieleranzahl; ++k)
-        if (c == m.spielerstaat(k)) return QStringLiteral("Schon vergeben an Spieler") + str(k);
+        if (c == m.spielerstaat(k))
+            return kartentext(
+                       QT_TRANSLATE_NOOP("tessaron::Weltkarte", "Schon vergeben an Spieler%1"))
+                .arg(str(k));
     return {};
 }
 
