@@ -377,8 +377,10 @@ TEST_P(Alleschirme, NichtssagendesIstBeschrieben) {
     for (const auto& [name, beschreibung] : fall->second) {
         QWidget* w = name ? element(name) : f;
         ASSERT_NE(w, nullptr) << name;
+        // In the game's language: a screen's texts are translated under its class's name.
+        const std::string kontext = std::string("tessaron::") + GetParam().schirm;
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description),
-                  QString::fromUtf8(beschreibung))
+                  QCoreApplication::translate(kontext.c_str(), beschreibung))
             << (name ? name : "window");
     }
 }
@@ -503,7 +505,8 @@ TEST_F(Tastatur, SpielervorbereitungMitWaehlernUndKnoepfen) {
     fac& s = aktiv(b->zeigen<fac>());
     taste(s, "spielername", Qt::Key_End);
     tastatur(QApplication::focusWidget(), "X");
-    EXPECT_EQ(s.spielername->text(), "MustermannX");
+    EXPECT_EQ(s.spielername->text(),
+              QCoreApplication::translate("tessaron::fac", "Mustermann") + QStringLiteral("X"));
     taste(s, "VScroll1", Qt::Key_Down); // away from the top end: the next form
     QTest::keyClick(s.VScroll1, Qt::Key_Down);
     EXPECT_EQ(s.regie->text(), m.regierungsnamen(3));

@@ -1,8 +1,11 @@
 #include "dateiwahl.h"
 #include "platform/zugang.h"
+#include "state/sprache.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -32,6 +35,12 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     tessaron::zugangEinrichten();
+    // In German, as the suite guards the game's own texts; a run CTest gives LANGUAGE=en plays
+    // the English game, as the program chooses it.
+    QTranslator uebersetzer;
+    if (tessaron::uebersetzungLaden(uebersetzer,
+                                    tessaron::spracheWaehlen(QLocale::system().uiLanguages())))
+        QCoreApplication::installTranslator(&uebersetzer);
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     vorher = qInstallMessageHandler(meldungenOhneRaise);
     ::testing::InitGoogleTest(&argc, argv);
