@@ -11,16 +11,23 @@ namespace {
 constexpr int textart = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 } // namespace
 
-// A caption that does not fit even when wrapped is set smaller, never cut off.
-int Knopf::eigenePixel() const {
+bool Knopf::passt(int pixel) const {
     QFont f = font();
+    f.setPixelSize(pixel);
     const QRect innen = beschriftung();
-    while (f.pixelSize() > 8) {
-        const QRect noetig = QFontMetrics(f).boundingRect(innen, textart, text());
-        if (noetig.width() <= innen.width() && noetig.height() <= innen.height()) break;
-        f.setPixelSize(f.pixelSize() - 1);
-    }
-    return f.pixelSize();
+    const QRect noetig = QFontMetrics(f).boundingRect(innen, textart, text());
+    return noetig.width() <= innen.width() && noetig.height() <= innen.height();
+}
+
+// A caption that does not fit even when wrapped is set smaller, down to 8 pixels.
+int Knopf::eigenePixel() const {
+    int pixel = font().pixelSize();
+    while (pixel > 8 && !passt(pixel)) --pixel;
+    return pixel;
+}
+
+bool Knopf::beschriftungPasst() const {
+    return passt(schriftpixel());
 }
 
 int Knopf::schriftpixel() const {

@@ -15,6 +15,8 @@ class Knopf : public QPushButton {
     using QPushButton::QPushButton;
     // The pixel size the caption is painted in.
     int schriftpixel() const;
+    // Whether the caption shows whole at the size it is painted in.
+    bool beschriftungPasst() const;
 
     // Buttons that stand together show their captions in one size: the largest at which
     // every one of them fits. Their captions are then fixed.
@@ -29,6 +31,7 @@ class Knopf : public QPushButton {
         int pixel = 0; // found at the first paint, when the fonts are loaded anyway
     };
     QRect beschriftung() const { return rect().adjusted(4, 2, -4, -2); }
+    bool passt(int pixel) const;
     int eigenePixel() const;
     std::shared_ptr<Gruppe> gruppe;
 };

@@ -68,8 +68,9 @@ class EinpassenVorDemMalen : public QObject {
         return false;
     }
 
-  private:
     const QFont entwurf;
+
+  private:
     QString text; // the caption the font was last fitted to
     bool gepasst = false;
 };
@@ -135,6 +136,12 @@ QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& te
     farben(l, a.hintergrund, a.farbe);
     if (a.rahmen) l->setFrameStyle(QFrame::Box | QFrame::Plain);
     return l;
+}
+
+int entwurfspixel(const QLabel* l) {
+    const auto* einpassung =
+        l->findChild<EinpassenVorDemMalen*>(QString(), Qt::FindDirectChildrenOnly);
+    return (einpassung ? einpassung->entwurf : l->font()).pixelSize();
 }
 
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,

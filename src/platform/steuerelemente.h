@@ -36,6 +36,8 @@ struct Aussehen {
 // where it would not fit, each time the text changes.
 QLabel* label(QWidget* eltern, const QString& name, Twips ort, const QString& text,
               const Aussehen& a);
+// The pixel size of the label's design font, before any shrinking.
+int entwurfspixel(const QLabel* l);
 QPushButton* knopf(QWidget* eltern, const QString& name, Twips ort, const QString& text,
                    const Aussehen& a);
 // A button whose face is a picture; zeigt names what the picture shows, for screen readers.

@@ -10,6 +10,7 @@
 #include "platform/aufdownwahl.h"
 #include "platform/bildflaeche.h"
 #include "platform/knopf.h"
+#include "platform/steuerelemente.h"
 #include "schirmliste.h"
 #include "setup/faa.h"
 #include "setup/fab.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -405,6 +407,54 @@ TEST_P(Alleschirme, KeineUeberdeckungAusserDenEntworfenen) {
             EXPECT_TRUE(angrenzend && std::min(ueber.width(), ueber.height()) <= 1)
                 << a.name << " covers " << c.name;
         }
+}
+
+// A label's lines (wrapped where it wraps) inside it at the font it is painted in. Lines, not
+// pixels: the design gives many a line a little less than its font's spacing, and the letters
+// still show whole.
+bool labelGanz(const QLabel* l) {
+    const QFontMetrics fm = l->fontMetrics();
+    const QRect innen = l->contentsRect();
+    const bool umbruch = l->wordWrap();
+    const QRect noetig = fm.boundingRect(
+        innen, int(l->alignment()) | (umbruch ? int(Qt::TextWordWrap) : 0), l->text());
+    const double zeile = fm.lineSpacing();
+    const long zeilen = std::lround(noetig.height() / zeile);
+    const long platz = std::max(1L, std::lround(innen.height() / zeile));
+    return noetig.width() <= (umbruch ? innen.width() : l->width() - 2) && zeilen <= platz;
+}
+
+// Every text shows whole in its control, in German as in English, near the design's size: a
+// one-line label shrinks its font where the text would not fit, a button column takes the
+// size its longest caption fits, but none so far that the game looks cramped. The German
+// game's own smallest are the measure: its labels at 87 % of the design's font at least, its
+// command column at 57 %.
+TEST_P(Alleschirme, JederTextGanz) {
+    f->grab(); // a label fits its font as it is painted
+    for (QLabel* l : f->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(f) || l->text().isEmpty()) continue;
+        const std::string was =
+            l->objectName().toStdString() + " \"" + l->text().toStdString() + "\"";
+        EXPECT_TRUE(labelGanz(l)) << was;
+        EXPECT_GE(l->font().pixelSize(), 0.85 * entwurfspixel(l)) << was;
+    }
+    for (Knopf* k : f->findChildren<Knopf*>()) {
+        if (!k->isVisibleTo(f)) continue;
+        const std::string was =
+            k->objectName().toStdString() + " \"" + k->text().toStdString() + "\"";
+        EXPECT_TRUE(k->beschriftungPasst()) << was;
+        EXPECT_GE(k->schriftpixel(), 0.55 * k->font().pixelSize()) << was;
+    }
+    for (QRadioButton* r : f->findChildren<QRadioButton*>()) {
+        if (!r->isVisibleTo(f)) continue;
+        EXPECT_LE(r->sizeHint().width(), r->width()) << r->text().toStdString();
+    }
+    for (QListWidget* l : f->findChildren<QListWidget*>())
+        for (int i = 0; l->isVisibleTo(f) && i < l->count(); ++i)
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->item(i)->text()),
+                      l->viewport()->width())
+                << l->objectName().toStdString() << " \"" << l->item(i)->text().toStdString()
+                << "\"";
 }
 
 // Every control painted, at this scale, without a crash; the window keeps its design size.
