@@ -3,6 +3,7 @@
 #include "menus/diplomatieoptionen.h"
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -11,10 +12,13 @@ namespace tessaron {
 
 namespace {
 
+QString optionsname(const Optionsfeld& f) {
+    return QCoreApplication::translate("tessaron::Diplomatie", f.name);
+}
+
 std::optional<QString> suche(std::span<const Optionsfeld> felder, int x, int y) {
     for (const Optionsfeld& f : felder)
-        if (f.links < x && x < f.rechts && f.oben < y && y < f.unten)
-            return QString::fromUtf8(f.name);
+        if (f.links < x && x < f.rechts && f.oben < y && y < f.unten) return optionsname(f);
     return std::nullopt;
 }
 
@@ -38,25 +42,34 @@ std::optional<QString> optionUnterPunkt(int modus, int x, int y) {
 
 QString beziehungstext(const Module1& m, int s, int c) {
     const QString crlf = QStringLiteral("\r\n");
-    QString t = QStringLiteral("momentaner diplomatischer Status: ");
+    QString t =
+        QCoreApplication::translate("tessaron::Diplomatie", "momentaner diplomatischer Status: ");
     if (m.kriegsstatus(s, c) == wahr) {
-        t += QStringLiteral("Krieg") + crlf;
+        t += QCoreApplication::translate("tessaron::Diplomatie", "Krieg") + crlf;
         if (m.waffenstillstandsstatus(s, c) == wahr)
-            t += QStringLiteral("Waffenstillstandsabkommen, noch") +
-                 str(m.waffenstillstandszuege(s, c)) + QString::fromUtf8(" Züge") + crlf;
+            //: %1: the turns left, with a blank before it unless negative
+            t += QCoreApplication::translate("tessaron::Diplomatie",
+                                             "Waffenstillstandsabkommen, noch%1 Züge")
+                     .arg(str(m.waffenstillstandszuege(s, c))) +
+                 crlf;
     }
     if (m.friedensstatus(s, c) == wahr) {
-        t += QStringLiteral("Frieden") + crlf;
-        if (m.einwohnersicht(s, c) == wahr) t += QStringLiteral("Einwohner: ");
+        t += QCoreApplication::translate("tessaron::Diplomatie", "Frieden") + crlf;
+        if (m.einwohnersicht(s, c) == wahr)
+            t += QCoreApplication::translate("tessaron::Diplomatie", "Einwohner: ");
     }
-    if (m.allianzstatus(s, c) == wahr) t += QString::fromUtf8("militärische Stärke: ");
+    if (m.allianzstatus(s, c) == wahr)
+        t += QCoreApplication::translate("tessaron::Diplomatie", "militärische Stärke: ");
     return t;
 }
 
 QString reitername(int nummer) {
-    static const char* const namen[reiterzahl] = {"Politische Abkommen", "Handelsverträge",
-                                                  "Informationen"};
-    return QString::fromUtf8(namen[std::clamp(nummer, 0, reiterzahl - 1)]);
+    static const char* const namen[reiterzahl] = {
+        QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Politische Abkommen"),
+        QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Handelsverträge"),
+        QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Informationen")};
+    return QCoreApplication::translate("tessaron::Diplomatie",
+                                       namen[std::clamp(nummer, 0, reiterzahl - 1)]);
 }
 
 QRect reiterband(int nummer) {
@@ -83,7 +96,7 @@ std::vector<Option> optionen(int modus) {
     std::vector<Option> liste;
     for (const Optionsfeld& f : felder)
         liste.push_back(
-            {QRect(QPoint(f.links, f.oben), QPoint(f.rechts, f.unten)), QString::fromUtf8(f.name)});
+            {QRect(QPoint(f.links, f.oben), QPoint(f.rechts, f.unten)), optionsname(f)});
     return liste;
 }
 
@@ -109,10 +122,12 @@ int nachbaroption(std::span<const Option> felder, int von, int dx, int dy) {
 
 QString politzellentext(const Module1& m, Zelle z, bool information) {
     const int c = imGitter(z) ? m.karte(z.x, z.y) : 0;
-    if (c == 0) return QStringLiteral("Wasser");
+    if (c == 0) return QCoreApplication::translate("tessaron::Diplomatie", "Wasser");
     // Only the players' states have names; the others are told by number, as the world map does.
     QString text = m.laendernamen(c);
-    if (text.isEmpty()) text = QStringLiteral("Land:") + str(c);
+    //: %1: the country's number, with a blank before it
+    if (text.isEmpty())
+        text = QCoreApplication::translate("tessaron::Diplomatie", "Land:%1").arg(str(c));
     if (information)
         text += QStringLiteral("\r\n") + beziehungstext(m, m.spielerstaat(m.aktspieler), c);
     return text;

@@ -44,11 +44,11 @@ void bildLaden(Bildflaeche* box, const QString& datei, const QColor& grund, cons
 
 template <class Box = Bildflaeche, class... Mehr>
 Box* bildbox(QWidget* eltern, const QString& name, Twips ort, const QColor& grund,
-             const char* zeigt, std::function<void(int, int)> maus, Mehr&&... mehr) {
+             const QString& zeigt, std::function<void(int, int)> maus, Mehr&&... mehr) {
     const QRect r = ort.pixel();
     QImage bild(r.size(), QImage::Format_RGB32);
     bild.fill(grund);
-    auto* box = new Box(eltern, bild, QString::fromUtf8(zeigt), std::forward<Mehr>(mehr)...);
+    auto* box = new Box(eltern, bild, zeigt, std::forward<Mehr>(mehr)...);
     box->setObjectName(name);
     box->move(r.topLeft());
     box->mausGedrueckt = [maus](Qt::MouseButton, QPoint p) { maus(p.x(), p.y()); };
@@ -64,23 +64,23 @@ std::vector<Reiterleiste::Angabe> reiterangaben() {
 } // namespace
 
 faf::faf(Bildschirme& b)
-    : Zugschirm(b, "Tessaron - Strategischer Zug - Menü Diplomatie", 12000, 9000) {
+    : Zugschirm(b, tr("Tessaron - Strategischer Zug - Menü Diplomatie"), 12000, 9000) {
     setFont(schrift({"Times New Roman", 12, false, false, true}));
     Label1 = label(this, "Label1", {0, 0, 12000, 450}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
     Picture1 = bildbox(this, "Picture1", {150, 600, 9360, 5850}, QColor(meerfarbe),
-                       "Politische Karte", [this](int x, int y) { Picture1_MouseDown(x, y); });
+                       tr("Politische Karte"), [this](int x, int y) { Picture1_MouseDown(x, y); });
     Label13 = label(
-        this, "Label13", {1305, 6525, 3300, 300}, QString::fromUtf8("Diplomatische Verträge mit"),
+        this, "Label13", {1305, 6525, 3300, 300}, tr("Diplomatische Verträge mit"),
         {{"Bookman Old Style", 12, false, false, true}, Qt::black, Qt::white, Qt::AlignCenter});
     Label3 = label(this, "Label3", {4605, 6525, 3750, 300}, "",
                    {{"Bookman Old Style", 12, true}, Qt::black, Qt::white, Qt::AlignCenter});
     Label4 = label(this, "Label4", {8400, 6480, 2535, 375}, "Label4",
                    {{"Times New Roman", 12, false, false, true}, Qt::white});
     Picture3 = reiterleiste = bildbox<Reiterleiste>(
-        this, "Picture3", {150, 6825, 9360, 375}, streifengrund, "Reiter",
+        this, "Picture3", {150, 6825, 9360, 375}, streifengrund, tr("Reiter"),
         [this](int x, int y) { Picture3_MouseDown(x, y); }, reiterangaben());
-    Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, "Optionen",
+    Picture2 = bildbox(this, "Picture2", {150, 7200, 9360, 1650}, panelgrund, tr("Optionen"),
                        [this](int x, int y) { Picture2_MouseDown(x, y); });
     // The design's first pictures: the political tab, until a tab is chosen.
     bildLaden(Picture3, ":/bilder/reiter_politik.bmp", streifengrund, bildschirme.orte);
@@ -132,7 +132,10 @@ void faf::Picture1_MouseDown(int x, int y) {
 }
 
 void faf::Picture2_MouseDown(int x, int y) {
-    if (const auto name = optionUnterPunkt(m.kartenmodus, x, y)) Label4->setText(*name);
+    if (const auto name = optionUnterPunkt(m.kartenmodus, x, y)) {
+        Label4->setText(*name);
+        optionGewaehlt = true;
+    }
     optionszeileBeschreiben();
 }
 
@@ -144,8 +147,7 @@ void faf::tastenwegeEinrichten() {
         [this](QPoint p) {
             Picture1_MouseDown(p.x(), p.y());
             // Only a state is picked; water leaves the pick as it was.
-            return m.karte(kartenmarke().x, kartenmarke().y) != 0 ? QStringLiteral("Gewählt")
-                                                                  : QString();
+            return m.karte(kartenmarke().x, kartenmarke().y) != 0 ? tr("Gewählt") : QString();
         });
     reiterleiste->waehlen = [this](int nummer) { reiterWaehlen(nummer); };
     Picture2->setFocusPolicy(Qt::TabFocus);
@@ -254,9 +256,8 @@ void faf::optionMalen(QPainter& p) const {
 // Until an option is chosen the line shows the design's placeholder; a screen reader still
 // reads every caption as shown, so the description says what stands there.
 void faf::optionszeileBeschreiben() {
-    const bool platzhalter = Label4->text() == QLatin1String("Label4");
-    Label4->setAccessibleDescription(QString::fromUtf8(
-        platzhalter ? "Platzhalter, noch keine Option gewählt" : "Gewählte Option"));
+    Label4->setAccessibleDescription(optionGewaehlt ? tr("Gewählte Option")
+                                                    : tr("Platzhalter, noch keine Option gewählt"));
 }
 
 } // namespace tessaron

@@ -59,6 +59,7 @@ class faf : public Zugschirm {
     Reiterleiste* reiterleiste = nullptr; // Picture3, with its tabs for keys and screen readers
     Zellenmarker* kartenmarker = nullptr;
     int optionsnummer = 0;
+    bool optionGewaehlt = false; // Label4 shows an option, no longer its placeholder
 };
 
 } // namespace tessaron

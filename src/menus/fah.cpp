@@ -21,10 +21,10 @@ const QColor grau(0xC0, 0xC0, 0xC0);
 constexpr int balkenvoll = 2535; // the bar's width at 100 percent, in twips
 
 // The hints a screen reader gives with the lists: the keyboard's way beside the mouse's.
-const char* const waehlenHinweis =
-    "Doppelklick oder Eingabetaste, um zu erfindendes Element auszuwählen";
-const char* const ansehenHinweis =
-    "Klick oder Pfeiltasten, um die Voraussetzungen eines Elements zu sehen";
+const char* const waehlenHinweis = QT_TRANSLATE_NOOP(
+    "tessaron::fah", "Doppelklick oder Eingabetaste, um zu erfindendes Element auszuwählen");
+const char* const ansehenHinweis = QT_TRANSLATE_NOOP(
+    "tessaron::fah", "Klick oder Pfeiltasten, um die Voraussetzungen eines Elements zu sehen");
 
 // A light grey list; the first three line up their number columns in a fixed-width font.
 QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool festeBreite,
@@ -36,8 +36,7 @@ QListWidget* technikliste(QWidget* eltern, const char* name, Twips ort, bool fes
 } // namespace
 
 fah::fah(Bildschirme& b)
-    : Zugschirm(b, QString::fromUtf8("Tessaron - Strategischer Zug - Menü Wissenschaft"), 11880,
-                8595) {
+    : Zugschirm(b, tr("Tessaron - Strategischer Zug - Menü Wissenschaft"), 11880, 8595) {
     maximiertMitTitelleiste(*this);
     Label1 = label(this, "Label1", {0, 0, 12000, 600}, "",
                    {{"Times New Roman", 18, false, true}, Qt::white, {}, Qt::AlignCenter});
@@ -48,38 +47,38 @@ fah::fah(Bildschirme& b)
 
 void fah::beschriftungenAnlegen() {
     const Aussehen weiss{formschrift, Qt::white, {}, Qt::AlignCenter};
-    Label2 = label(this, "Label2", {120, 1320, 2535, 615}, "Bereits erfunden", weiss);
-    Label4 = label(this, "Label4", {2640, 1320, 2535, 615}, "Kann erfunden werden", weiss);
-    const QString wp = QString::fromUtf8("Noch benötigte WP's");
+    Label2 = label(this, "Label2", {120, 1320, 2535, 615}, tr("Bereits erfunden"), weiss);
+    Label4 = label(this, "Label4", {2640, 1320, 2535, 615}, tr("Kann erfunden werden"), weiss);
+    const QString wp = tr("Noch benötigte WP's");
     Label8[0] = label(this, feldname("Label8", 0), {5160, 1320, 1455, 615}, wp, weiss);
-    Label5 = label(this, "Label5", {6600, 1320, 735, 615}, "Status", weiss);
-    Label3 =
-        label(this, "Label3", {7320, 1320, 2535, 615}, "Kann noch nicht erfunden werden", weiss);
+    Label5 = label(this, "Label5", {6600, 1320, 735, 615}, tr("Status"), weiss);
+    Label3 = label(this, "Label3", {7320, 1320, 2535, 615}, tr("Kann noch nicht erfunden werden"),
+                   weiss);
     Label8[1] = label(this, feldname("Label8", 1), {9840, 1320, 1695, 615}, wp, weiss);
     const Aussehen grauflaeche{formschrift, Qt::black, grau, Qt::AlignCenter};
-    Label13 = label(this, "Label13", {7440, 6000, 1815, 375}, "Voraussetzungen", grauflaeche);
-    Label9 = label(this, "Label9", {9240, 6000, 1815, 375}, "Ausgewählt", grauflaeche);
-    Label11 =
-        label(this, "Label11", {1320, 6240, 2655, 375}, "Im Moment wird erfunden: ", grauflaeche);
+    Label13 = label(this, "Label13", {7440, 6000, 1815, 375}, tr("Voraussetzungen"), grauflaeche);
+    Label9 = label(this, "Label9", {9240, 6000, 1815, 375}, tr("Ausgewählt"), grauflaeche);
+    Label11 = label(this, "Label11", {1320, 6240, 2655, 375}, tr("Im Moment wird erfunden: "),
+                    grauflaeche);
     Label6 = label(this, "Label6", {3960, 6240, 2655, 375}, "", grauflaeche);
-    Label7 = label(this, "Label7", {1320, 6600, 2655, 375}, "Status: ", grauflaeche);
+    Label7 = label(this, "Label7", {1320, 6600, 2655, 375}, tr("Status: "), grauflaeche);
     Shape1 = new Fortschrittsbalken(this, "Shape1", {3975, 6600, 15, 375}, balkenvoll,
                                     QColor(255, 0, 0));
-    Shape1->setAccessibleName("Forschungsfortschritt");
+    Shape1->setAccessibleName(tr("Forschungsfortschritt"));
     Label10 = label(this, "Label10", {2400, 7320, 2295, 495}, "", {formschrift, Qt::white});
 }
 
 void fah::listenAnlegen() {
     List0 = technikliste(this, "List0", {120, 1920, 2535, 3960}, true, Label2);
     List1 = technikliste(this, "List1", {2640, 1920, 4695, 3960}, true, Label4);
-    List1->setToolTip(QString::fromUtf8("Doppelklick, um zu erfindendes Element auszuwählen"));
+    List1->setToolTip(tr("Doppelklick, um zu erfindendes Element auszuwählen"));
     List1->viewport()->setCursor(Qt::PointingHandCursor);
-    List1->setAccessibleDescription(QString::fromUtf8(waehlenHinweis));
+    List1->setAccessibleDescription(tr(waehlenHinweis));
     // The design's List2 runs on to 11535 twips, under the button column, which hid the last
     // digit of every cost and the list's scroll bar; it ends before the column here.
     List2 = technikliste(this, "List2", {7320, 1920, 3345, 3960}, true, Label3);
     List2->addItem("List2");
-    List2->setAccessibleDescription(QString::fromUtf8(ansehenHinweis));
+    List2->setAccessibleDescription(tr(ansehenHinweis));
     List3 = technikliste(this, "List3", {7440, 6360, 1815, 1200}, false, Label13);
     List4 = technikliste(this, "List4", {9240, 6360, 1815, 1200}, false, Label9);
     connect(List1, &QListWidget::itemDoubleClicked, this, &fah::List1_DblClick);
@@ -139,7 +138,7 @@ void fah::uebernehmen(const Forschungsaenderungen& aenderungen) {
 // The target and its progress go in front of the list's hint, so a screen reader reads them
 // whenever the list takes the focus.
 void fah::zielMelden() {
-    const QString hinweis = QString::fromUtf8(waehlenHinweis);
+    const QString hinweis = tr(waehlenHinweis);
     const QString ziel = zieltext();
     List1->setAccessibleDescription(ziel.isEmpty() ? hinweis
                                                    : ziel + QStringLiteral(". ") + hinweis);

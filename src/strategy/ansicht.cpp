@@ -2,6 +2,7 @@
 
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <algorithm>
 
@@ -144,15 +145,23 @@ Ansicht sprungZiel(const Ansicht& a, Lage ziel) {
 }
 
 QString gelaendename(const Module1& m, Zelle z) {
-    static const char* const klassen[] = {"Tropen", "Wüste",  "Savanne", "Grasland",
-                                          "Taiga",  "Tundra", "Eis"};
-    if (m.karte(z.x, z.y) == 0) return QStringLiteral("Wasser");
+    static const char* const klassen[] = {QT_TRANSLATE_NOOP("tessaron::Ansicht", "Tropen"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Wüste"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Savanne"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Grasland"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Taiga"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Tundra"),
+                                          QT_TRANSLATE_NOOP("tessaron::Ansicht", "Eis")};
+    if (m.karte(z.x, z.y) == 0) return QCoreApplication::translate("tessaron::Ansicht", "Wasser");
     const int g = m.gelaende(z.x, z.y);
-    if (g == 1) return QStringLiteral("Gebirge");
-    if (g == 2) return QString::fromUtf8("Hügel");
-    if (g < 3 || g > 9) return QStringLiteral("Land");
-    const QString name = QString::fromUtf8(klassen[g - 3]);
-    return m.bewaldet(z.x, z.y) == wahr ? name + QStringLiteral(", bewaldet") : name;
+    if (g == 1) return QCoreApplication::translate("tessaron::Ansicht", "Gebirge");
+    if (g == 2) return QCoreApplication::translate("tessaron::Ansicht", "Hügel");
+    if (g < 3 || g > 9) return QCoreApplication::translate("tessaron::Ansicht", "Land");
+    const QString name = QCoreApplication::translate("tessaron::Ansicht", klassen[g - 3]);
+    //: %1: a climate zone, as "Taiga"
+    return m.bewaldet(z.x, z.y) == wahr
+               ? QCoreApplication::translate("tessaron::Ansicht", "%1, bewaldet").arg(name)
+               : name;
 }
 
 // Columns are counted as in the odd rows, which start at the picture's left edge.
@@ -161,20 +170,24 @@ QString ansichtstext(const Module1& m, const Ansicht& a) {
     const int rechts = weltspalte(ecke.x() + fensterbreite / twipsProPixel - 1);
     const int unten = ecke.y() + fensterhoehe / twipsProPixel - 1;
     const Zelle z = a.mitte();
-    QString text = QStringLiteral("Spalten %1 bis %2, Zeilen %3 bis %4. Mitte: Feld %5 | %6, %7")
-                       .arg(ecke.x() / zellpixel + 1)
-                       .arg(rechts / zellpixel + 1)
-                       .arg(ecke.y() / zellpixel + 1)
-                       .arg(std::min(unten / zellpixel + 1, kartenhoehe))
-                       .arg(z.x)
-                       .arg(z.y)
-                       .arg(gelaendename(m, z));
+    //: %5 | %6: the middle cell's column and row; %7: its terrain
+    QString text =
+        QCoreApplication::translate("tessaron::Ansicht",
+                                    "Spalten %1 bis %2, Zeilen %3 bis %4. Mitte: Feld %5 | %6, %7")
+            .arg(ecke.x() / zellpixel + 1)
+            .arg(rechts / zellpixel + 1)
+            .arg(ecke.y() / zellpixel + 1)
+            .arg(std::min(unten / zellpixel + 1, kartenhoehe))
+            .arg(z.x)
+            .arg(z.y)
+            .arg(gelaendename(m, z));
     const int land = m.karte(z.x, z.y);
     // A country without a name adds nothing, not a separator before nothing.
     if (land >= 1 && land <= laenderzahl && !m.laendernamen(land).trimmed().isEmpty())
         text += QStringLiteral(", ") + m.laendernamen(land);
     for (int k = 1; k <= std::min<int>(m.spieleranzahl, spielerplaetze) && land != 0; ++k)
-        if (m.spielerstaat(k) == land) text += QStringLiteral(" (Spieler %1)").arg(k);
+        if (m.spielerstaat(k) == land)
+            text += QCoreApplication::translate("tessaron::Ansicht", " (Spieler %1)").arg(k);
     return text;
 }
 

@@ -34,7 +34,7 @@ constexpr int minimaprand = 2; // the minimap's sunken border, in pixels
 
 } // namespace
 
-haupt::haupt(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug", 12000, 9000) {
+haupt::haupt(Bildschirme& b) : Zugschirm(b, tr("Tessaron - Strategischer Zug"), 12000, 9000) {
     Label1 = label(
         this, "Label1", {0, 0, 12000, 600}, "",
         {{"Times New Roman", 18, false, true}, Qt::white, QColor(0, 0, 128), Qt::AlignCenter});
@@ -45,7 +45,7 @@ haupt::haupt(Bildschirme& b) : Zugschirm(b, "Tessaron - Strategischer Zug", 1200
     minimap();
     Label2 = label(this, "Label2", {120, 6900, 7500, 1950}, "Label2",
                    {{"MS Sans Serif", 8.25}, Qt::black, knopfflaeche});
-    Label2->setAccessibleDescription(QStringLiteral("Platzhalter ohne Inhalt."));
+    Label2->setAccessibleDescription(tr("Platzhalter ohne Inhalt."));
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(40);
@@ -65,9 +65,9 @@ void haupt::kartenfenster() {
     farben(Frame1, QColor(kartenblau), Qt::white);
     // Both pictures share one blank until the load paints the world.
     const QImage leer = bildschirme.weltvorrat.blankoWelt();
-    Picture1 = new Bildflaeche(Frame1, leer, "Strategische Karte");
+    Picture1 = new Bildflaeche(Frame1, leer, tr("Strategische Karte"));
     Picture1->setObjectName("Picture1");
-    Picture2 = new Bildflaeche(Frame1, leer, "Strategische Karte");
+    Picture2 = new Bildflaeche(Frame1, leer, tr("Strategische Karte"));
     Picture2->setObjectName("Picture2");
     for (Bildflaeche* bild : {Picture1, Picture2}) {
         bild->automatischesZiehen = true;
@@ -93,7 +93,7 @@ void haupt::minimap() {
     QImage bild(ort.width() - 2 * minimaprand, ort.height() - 2 * minimaprand,
                 QImage::Format_RGB32);
     bild.fill(knopfflaeche);
-    Picture3 = new Bildflaeche(this, bild, QString::fromUtf8("Übersichtskarte"));
+    Picture3 = new Bildflaeche(this, bild, tr("Übersichtskarte"));
     Picture3->setObjectName("Picture3");
     Picture3->setRand(minimaprand);
     Picture3->move(ort.topLeft());
@@ -109,11 +109,9 @@ void haupt::minimap() {
 void haupt::befehlsleiste() {
     Command12 = befehlsspalte(Schirm::haupt, "Command12", QColor(240, 240, 240));
     const Aussehen klein{{"Times New Roman", 8.25}, Qt::black};
-    Command9 =
-        knopf(this, "Command9", {7620, 6960, 900, 540}, QString::fromUtf8("Nächstes Feld"), klein);
-    Command10 =
-        knopf(this, "Command10", {7620, 7560, 900, 540}, QString::fromUtf8("Nächste Stadt"), klein);
-    Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, "Feldoptionen", klein);
+    Command9 = knopf(this, "Command9", {7620, 6960, 900, 540}, tr("Nächstes Feld"), klein);
+    Command10 = knopf(this, "Command10", {7620, 7560, 900, 540}, tr("Nächste Stadt"), klein);
+    Command11 = knopf(this, "Command11", {7620, 8280, 885, 540}, tr("Feldoptionen"), klein);
     Knopf::gleicheSchrift({Command9, Command10, Command11});
     for (QPushButton* k : {Command9, Command10, Command11}) ohneWirkung(k);
 }
@@ -284,7 +282,7 @@ bool haupt::minimaptaste(const QKeyEvent& e) {
         Picture3_MouseDown(ziel.Left + rahmenbreite / 2, ziel.Top + rahmenhoehe / 2);
         zugziel = nullptr;
         // The jump is told as the focus coming anew to the frame: the view it now shows.
-        minimapBeschreiben(QStringLiteral("Neue Ansicht: ") + ansichtstext(m, lage));
+        minimapBeschreiben(tr("Neue Ansicht: %1").arg(ansichtstext(m, lage)));
         Picture3->update();
         return true;
     default:
@@ -312,7 +310,7 @@ void haupt::karteBeschreiben() {
 }
 
 void haupt::minimapBeschreiben(const QString& antwort) {
-    const QString ort = QStringLiteral("Sprungziel: ") + ansichtstext(m, sprungZiel(lage, ziel));
+    const QString ort = tr("Sprungziel: %1").arg(ansichtstext(m, sprungZiel(lage, ziel)));
     const QString text =
         mitZugansage(Picture3, antwort.isEmpty() ? ort : antwort + QStringLiteral("\r\n") + ort);
     Picture3->setAccessibleDescription(text);
@@ -367,7 +365,7 @@ void haupt::zugBeginnt(const QString& neuigkeit) {
         while (naechstes != this &&
                !((naechstes->focusPolicy() & Qt::TabFocus) && naechstes->isEnabled()));
     }
-    zugansage = QStringLiteral("Zug %1").arg(m.zugnummer);
+    zugansage = tr("Zug %1").arg(m.zugnummer);
     if (!neuigkeit.isEmpty()) zugansage += QStringLiteral(". ") + neuigkeit;
     zugziel = naechstes;
     naechstes->setFocus(Qt::OtherFocusReason);

@@ -2,6 +2,7 @@
 
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <QStringBuilder>
 #include <QStringList>
 
@@ -52,7 +53,7 @@ void erfinden(Module1& m, int t, int p, Forschungsaenderung& a) {
     a.zeilen.push_back({L::erfunden, Art::Anhaengen, 0, m.erfindungsnamen(t)});
     a.ziel = QString();
     m.akterfindung(p) = 0;
-    a.stand = Forschungsstand{QStringLiteral("Status:"), 0.0f};
+    a.stand = Forschungsstand{QCoreApplication::translate("tessaron::Forschung", "Status:"), 0.0f};
     for (int u = ersteGesperrte; u <= erfindungszahl; ++u) {
         if (m.erfindungsstatus(u, p) != Erfindungsstand::gesperrt ||
             !voraussetzungenErfunden(m, u, p))
@@ -110,7 +111,9 @@ float fortschritt(const Module1& m, int t, int p) {
 }
 
 QString statuszeile(float prozent) {
-    return QStringLiteral("Status: ") + str(intfloor(prozent)) + QLatin1Char('%');
+    //: %1: the whole percent, with a blank before it unless negative
+    return QCoreApplication::translate("tessaron::Forschung", "Status: %1%")
+        .arg(str(intfloor(prozent)));
 }
 
 Forschungsaenderung wissenschaftsaufbau(Module1& m, int p) {
@@ -190,8 +193,10 @@ QString erfindungsansage(const Module1& m, const Forschungsaenderungen& aenderun
                                         : z.text);
         }
     }
+    //: %1: the new technologies, each behind its ruler's name where several play
     return neu.isEmpty() ? QString()
-                         : QStringLiteral("Erfunden: ") + neu.join(QStringLiteral(", "));
+                         : QCoreApplication::translate("tessaron::Forschung", "Erfunden: %1")
+                               .arg(neu.join(QStringLiteral(", ")));
 }
 
 } // namespace tessaron

@@ -19,13 +19,12 @@ fzz::fzz(Bildschirme& b) : Formular(b, "fzz", 7140, 5145) {
     // buttons that would serve player spieleranzahl + 1 bring the dialog back instead.
     setAttribute(Qt::WA_QuitOnClose, false);
     const Schrift sans{"MS Sans Serif", 8.25};
-    Label1 = label(this, "Label1", {2040, 1320, 3255, 1215},
-                   QString::fromUtf8("Zug wird durchgeführt..."), {sans});
+    Label1 =
+        label(this, "Label1", {2040, 1320, 3255, 1215}, tr("Zug wird durchgeführt..."), {sans});
     Command1 = knopf(this, "Command1", {2760, 3720, 1935, 1095}, "Command1", {sans});
     // The caption says nothing; a screen reader says what the button does, and reads the
     // dialog's text with the dialog as it opens.
-    Command1->setAccessibleDescription(
-        QString::fromUtf8("Beendet den Zug und kehrt zur Karte zurück."));
+    Command1->setAccessibleDescription(tr("Beendet den Zug und kehrt zur Karte zurück."));
     setAccessibleDescription(Label1->text());
     connect(Command1, &QPushButton::clicked, this, &fzz::Command1_Click);
 }

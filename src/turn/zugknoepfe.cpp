@@ -5,6 +5,7 @@
 #include "state/module1.h"
 #include "state/texte.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <algorithm>
@@ -17,15 +18,24 @@ namespace {
 using B = Befehlsknoepfe;
 
 constexpr Befehl tabelle[] = {
-    {nullptr, "Karte", "Karte", 'K', Wirkung::zeigen, Schirm::haupt},
-    {&B::Command1, "Command1", "Diplomatie", 'D', Wirkung::zeigen, Schirm::faf},
-    {&B::Command2, "Command2", "Handel", 'H', Wirkung::zeigen, Schirm::fag},
-    {&B::Command3, "Command3", "Wissenschaft", 'W', Wirkung::zeigen, Schirm::fah},
-    {&B::Command4, "Command4", "Staat", 'S', Wirkung::keine, Schirm::haupt},
-    {&B::Command5, "Command5", "Militär", 'M', Wirkung::keine, Schirm::haupt},
-    {&B::Command6, "Command6", "Neuigkeiten", 'N', Wirkung::keine, Schirm::haupt},
-    {&B::Command7, "Command7", "Optionen", 'O', Wirkung::keine, Schirm::haupt},
-    {&B::Command8, "Command8", "Zug beenden", 'Z', Wirkung::zugBeenden, Schirm::fzz},
+    {nullptr, "Karte", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Karte"), 'K', Wirkung::zeigen,
+     Schirm::haupt},
+    {&B::Command1, "Command1", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Diplomatie"), 'D',
+     Wirkung::zeigen, Schirm::faf},
+    {&B::Command2, "Command2", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Handel"), 'H',
+     Wirkung::zeigen, Schirm::fag},
+    {&B::Command3, "Command3", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Wissenschaft"), 'W',
+     Wirkung::zeigen, Schirm::fah},
+    {&B::Command4, "Command4", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Staat"), 'S',
+     Wirkung::keine, Schirm::haupt},
+    {&B::Command5, "Command5", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Militär"), 'M',
+     Wirkung::keine, Schirm::haupt},
+    {&B::Command6, "Command6", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Neuigkeiten"), 'N',
+     Wirkung::keine, Schirm::haupt},
+    {&B::Command7, "Command7", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Optionen"), 'O',
+     Wirkung::keine, Schirm::haupt},
+    {&B::Command8, "Command8", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Zug beenden"), 'Z',
+     Wirkung::zugBeenden, Schirm::fzz},
 };
 
 // The trade screen's row: left edges in twips, "Diplomatie" to "Zug beenden", and its top.
@@ -47,7 +57,7 @@ std::span<const Befehl> befehle() {
 }
 
 void ohneWirkung(QPushButton* k) {
-    k->setAccessibleDescription(QStringLiteral("Ohne Wirkung"));
+    k->setAccessibleDescription(QCoreApplication::translate("tessaron::Zugschirm", "Ohne Wirkung"));
 }
 
 // A marked caption makes its own key; an unmarked one gets the same key all the same, so the
@@ -58,7 +68,7 @@ void Zugschirm::einrichten(QPushButton* k, const Befehl& b, Schirm eigen, bool m
         // No key: a slip of the hand must not end a game.
         k->setShortcut({});
         k->setAccessibleDescription(
-            QString::fromUtf8("Beendet das Spiel sofort, ohne Rückfrage; nichts wird gespeichert"));
+            tr("Beendet das Spiel sofort, ohne Rückfrage; nichts wird gespeichert"));
     } else if (!mitMarke) {
         k->setShortcut(QKeySequence(Qt::ALT | Qt::Key(b.taste)));
     }
@@ -73,7 +83,7 @@ QPushButton* Zugschirm::befehlsspalte(Schirm eigen, const char* kartenname, cons
     int y = 720;
     for (const Befehl& b : tabelle) {
         const QString name = QString::fromUtf8(b.knopf ? b.name : kartenname);
-        QPushButton* k = knopf(this, name, {10680, y, 1125, 540}, QString::fromUtf8(b.text), art);
+        QPushButton* k = knopf(this, name, {10680, y, 1125, 540}, tr(b.text), art);
         if (b.knopf) this->*b.knopf = k;
         einrichten(k, b, eigen, false);
         spalte.push_back(k);
@@ -88,9 +98,8 @@ void Zugschirm::befehlszeile(Schirm eigen, const QWidget* darueber) {
     const int* links = zeilenlinks;
     for (const Befehl& b : tabelle) {
         if (!b.knopf) continue;
-        QPushButton* k =
-            knopf(this, b.name, {*links++, zeilenoben, 1480, 615},
-                  markiert(QString::fromUtf8(b.text), b.taste), {{"MS Sans Serif", 8.25}});
+        QPushButton* k = knopf(this, b.name, {*links++, zeilenoben, 1480, 615},
+                               markiert(tr(b.text), b.taste), {{"MS Sans Serif", 8.25}});
         this->*b.knopf = k;
         einrichten(k, b, eigen, true);
         zeile.push_back(k);

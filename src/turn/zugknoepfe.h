@@ -39,7 +39,7 @@ enum class Wirkung {
 struct Befehl {
     QPushButton* Befehlsknoepfe::*knopf; // nullptr: "Karte", which each screen names itself
     const char* name;                    // design name ("Karte": the column's top button)
-    const char* text;                    // caption, UTF-8
+    const char* text;                    // caption, UTF-8, translated in Zugschirm's context
     char taste;                          // capital letter, pressed with Alt
     Wirkung wirkung;
     Schirm ziel;
