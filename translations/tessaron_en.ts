@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>tessaron::Ansicht</name>
+    <message>
+        <source>Tropen</source>
+        <translation>Tropics</translation>
+    </message>
+    <message>
+        <source>Wüste</source>
+        <translation>Desert</translation>
+    </message>
+    <message>
+        <source>Savanne</source>
+        <translation>Savannah</translation>
+    </message>
+    <message>
+        <source>Grasland</source>
+        <translation>Grassland</translation>
+    </message>
+    <message>
+        <source>Taiga</source>
+        <translation>Taiga</translation>
+    </message>
+    <message>
+        <source>Tundra</source>
+        <translation>Tundra</translation>
+    </message>
+    <message>
+        <source>Eis</source>
+        <translation>Ice</translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Gebirge</source>
+        <translation>Mountains</translation>
+    </message>
+    <message>
+        <source>Hügel</source>
+        <translation>Hills</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>%1, bewaldet</source>
+        <extracomment>%1: a climate zone, as &quot;Taiga&quot;</extracomment>
+        <translation>%1, wooded</translation>
+    </message>
+    <message>
+        <source>Spalten %1 bis %2, Zeilen %3 bis %4. Mitte: Feld %5 | %6, %7</source>
+        <extracomment>%5 | %6: the middle cell&apos;s column and row; %7: its terrain</extracomment>
+        <translation>Columns %1 to %2, rows %3 to %4. Centre: cell %5 | %6, %7</translation>
+    </message>
+    <message>
+        <source> (Spieler %1)</source>
+        <translation> (Player %1)</translation>
+    </message>
+</context>
+<context>
     <name>tessaron::AufDownWahl</name>
     <message>
         <source>Pfeil nach oben</source>
@@ -10,6 +71,152 @@
     <message>
         <source>Pfeil nach unten</source>
         <translation>Down arrow</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::Diplomatie</name>
+    <message>
+        <source>momentaner diplomatischer Status: </source>
+        <translation>current diplomatic status: </translation>
+    </message>
+    <message>
+        <source>Krieg</source>
+        <translation>War</translation>
+    </message>
+    <message>
+        <source>Waffenstillstandsabkommen, noch%1 Züge</source>
+        <extracomment>%1: the turns left, with a blank before it unless negative</extracomment>
+        <translation>Ceasefire agreement, turns left:%1</translation>
+    </message>
+    <message>
+        <source>Frieden</source>
+        <translation>Peace</translation>
+    </message>
+    <message>
+        <source>Einwohner: </source>
+        <translation>Population: </translation>
+    </message>
+    <message>
+        <source>militärische Stärke: </source>
+        <translation>military strength: </translation>
+    </message>
+    <message>
+        <source>Politische Abkommen</source>
+        <translation>Political Agreements</translation>
+    </message>
+    <message>
+        <source>Handelsverträge</source>
+        <translation>Trade Agreements</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Wasser</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Land:%1</source>
+        <extracomment>%1: the country&apos;s number, with a blank before it</extracomment>
+        <translation>Country:%1</translation>
+    </message>
+    <message>
+        <source>Boykott</source>
+        <translation>Boycott</translation>
+    </message>
+    <message>
+        <source>Kolonieboykott</source>
+        <translation>Colonial Boycott</translation>
+    </message>
+    <message>
+        <source>10% Subvention</source>
+        <translation>10% Subsidy</translation>
+    </message>
+    <message>
+        <source>25% Subvention</source>
+        <translation>25% Subsidy</translation>
+    </message>
+    <message>
+        <source>50% Subvention</source>
+        <translation>50% Subsidy</translation>
+    </message>
+    <message>
+        <source>100% Subvention</source>
+        <translation>100% Subsidy</translation>
+    </message>
+    <message>
+        <source>100$</source>
+        <translation>$100</translation>
+    </message>
+    <message>
+        <source>250$</source>
+        <translation>$250</translation>
+    </message>
+    <message>
+        <source>500$</source>
+        <translation>$500</translation>
+    </message>
+    <message>
+        <source>1000$</source>
+        <translation>$1000</translation>
+    </message>
+    <message>
+        <source>2000$</source>
+        <translation>$2000</translation>
+    </message>
+    <message>
+        <source>5000$</source>
+        <translation>$5000</translation>
+    </message>
+    <message>
+        <source>Kriegserklärung</source>
+        <translation>Declaration of War</translation>
+    </message>
+    <message>
+        <source>Waffenstillstand</source>
+        <translation>Ceasefire</translation>
+    </message>
+    <message>
+        <source>Friedensangebot</source>
+        <translation>Peace Offer</translation>
+    </message>
+    <message>
+        <source>Pakt</source>
+        <translation>Pact</translation>
+    </message>
+    <message>
+        <source>Allianz</source>
+        <translation>Alliance</translation>
+    </message>
+    <message>
+        <source>Beitritt</source>
+        <translation>Accession</translation>
+    </message>
+    <message>
+        <source>Botschaft</source>
+        <translation>Embassy</translation>
+    </message>
+    <message>
+        <source>Wegerecht</source>
+        <translation>Right of Passage</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::Forschung</name>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Status: %1%</source>
+        <extracomment>%1: the whole percent, with a blank before it unless negative</extracomment>
+        <translation>Status: %1%</translation>
+    </message>
+    <message>
+        <source>Erfunden: %1</source>
+        <extracomment>%1: the new technologies, each behind its ruler&apos;s name where several play</extracomment>
+        <translation>Discovered: %1</translation>
     </message>
 </context>
 <context>
@@ -628,6 +835,89 @@
     </message>
 </context>
 <context>
+    <name>tessaron::Zugschirm</name>
+    <message>
+        <source>Karte</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Diplomatie</source>
+        <translation>Diplomacy</translation>
+    </message>
+    <message>
+        <source>Handel</source>
+        <translation>Trade</translation>
+    </message>
+    <message>
+        <source>Wissenschaft</source>
+        <translation>Research</translation>
+    </message>
+    <message>
+        <source>Staat</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Militär</source>
+        <translation>Military</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Zug beenden</source>
+        <translation>End Turn</translation>
+    </message>
+    <message>
+        <source>Ohne Wirkung</source>
+        <translation>No effect</translation>
+    </message>
+    <message>
+        <source>Beendet das Spiel sofort, ohne Rückfrage; nichts wird gespeichert</source>
+        <translation>Ends the game at once, without asking; nothing is saved</translation>
+    </message>
+    <message>
+        <source>Alt+K</source>
+        <translation>Alt+M</translation>
+    </message>
+    <message>
+        <source>Alt+D</source>
+        <translation>Alt+D</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Alt+M</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Alt+Z</source>
+        <translation>Alt+E</translation>
+    </message>
+</context>
+<context>
     <name>tessaron::faa</name>
     <message>
         <source>Tessaron - The Game</source>
@@ -1016,6 +1306,169 @@
     <message>
         <source>Einheiten-Auswahl Spieler %1</source>
         <translation>Unit Selection Player %1</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::faf</name>
+    <message>
+        <source>Tessaron - Strategischer Zug - Menü Diplomatie</source>
+        <translation>Tessaron - Strategic Turn - Diplomacy Menu</translation>
+    </message>
+    <message>
+        <source>Politische Karte</source>
+        <translation>Political Map</translation>
+    </message>
+    <message>
+        <source>Diplomatische Verträge mit</source>
+        <translation>Diplomatic treaties with</translation>
+    </message>
+    <message>
+        <source>Reiter</source>
+        <translation>Tabs</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Gewählt</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>Gewählte Option</source>
+        <translation>Chosen option</translation>
+    </message>
+    <message>
+        <source>Platzhalter, noch keine Option gewählt</source>
+        <translation>Placeholder, no option chosen yet</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::fag</name>
+    <message>
+        <source>Tessaron - Strategischer Zug - Menü Handel</source>
+        <translation>Tessaron - Strategic Turn - Trade Menu</translation>
+    </message>
+    <message>
+        <source>Vorhandene Staaten</source>
+        <translation>Existing States</translation>
+    </message>
+    <message>
+        <source>Nur zum Lesen: Leertaste und Eingabe wählen hier nichts</source>
+        <translation>For reading only: Space and Enter choose nothing here</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::fah</name>
+    <message>
+        <source>Doppelklick oder Eingabetaste, um zu erfindendes Element auszuwählen</source>
+        <translation>Double-click or Enter to choose what to research</translation>
+    </message>
+    <message>
+        <source>Klick oder Pfeiltasten, um die Voraussetzungen eines Elements zu sehen</source>
+        <translation>Click or arrow keys to see what an item requires</translation>
+    </message>
+    <message>
+        <source>Tessaron - Strategischer Zug - Menü Wissenschaft</source>
+        <translation>Tessaron - Strategic Turn - Research Menu</translation>
+    </message>
+    <message>
+        <source>Bereits erfunden</source>
+        <translation>Already discovered</translation>
+    </message>
+    <message>
+        <source>Kann erfunden werden</source>
+        <translation>Can be researched</translation>
+    </message>
+    <message>
+        <source>Noch benötigte WP&apos;s</source>
+        <translation>RP still needed</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Kann noch nicht erfunden werden</source>
+        <translation>Cannot be researched yet</translation>
+    </message>
+    <message>
+        <source>Voraussetzungen</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>Ausgewählt</source>
+        <translation>Chosen</translation>
+    </message>
+    <message>
+        <source>Im Moment wird erfunden: </source>
+        <translation>Now researching: </translation>
+    </message>
+    <message>
+        <source>Status: </source>
+        <translation>Status: </translation>
+    </message>
+    <message>
+        <source>Forschungsfortschritt</source>
+        <translation>Research progress</translation>
+    </message>
+    <message>
+        <source>Doppelklick, um zu erfindendes Element auszuwählen</source>
+        <translation>Double-click to choose what to research</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::fzz</name>
+    <message>
+        <source>Zug wird durchgeführt...</source>
+        <translation>Turn in progress...</translation>
+    </message>
+    <message>
+        <source>Beendet den Zug und kehrt zur Karte zurück.</source>
+        <translation>Ends the turn and returns to the map.</translation>
+    </message>
+</context>
+<context>
+    <name>tessaron::haupt</name>
+    <message>
+        <source>Tessaron - Strategischer Zug</source>
+        <translation>Tessaron - Strategic Turn</translation>
+    </message>
+    <message>
+        <source>Platzhalter ohne Inhalt.</source>
+        <translation>Placeholder without content.</translation>
+    </message>
+    <message>
+        <source>Strategische Karte</source>
+        <translation>Strategic Map</translation>
+    </message>
+    <message>
+        <source>Übersichtskarte</source>
+        <translation>Overview Map</translation>
+    </message>
+    <message>
+        <source>Nächstes Feld</source>
+        <translation>Next Cell</translation>
+    </message>
+    <message>
+        <source>Nächste Stadt</source>
+        <translation>Next City</translation>
+    </message>
+    <message>
+        <source>Feldoptionen</source>
+        <translation>Cell Options</translation>
+    </message>
+    <message>
+        <source>Neue Ansicht: %1</source>
+        <translation>New view: %1</translation>
+    </message>
+    <message>
+        <source>Sprungziel: %1</source>
+        <translation>Jump target: %1</translation>
+    </message>
+    <message>
+        <source>Zug %1</source>
+        <translation>Turn %1</translation>
     </message>
 </context>
 </TS>

@@ -18,34 +18,48 @@ namespace {
 using B = Befehlsknoepfe;
 
 constexpr Befehl tabelle[] = {
-    {nullptr, "Karte", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Karte"), 'K', Wirkung::zeigen,
-     Schirm::haupt},
-    {&B::Command1, "Command1", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Diplomatie"), 'D',
-     Wirkung::zeigen, Schirm::faf},
-    {&B::Command2, "Command2", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Handel"), 'H',
-     Wirkung::zeigen, Schirm::fag},
-    {&B::Command3, "Command3", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Wissenschaft"), 'W',
-     Wirkung::zeigen, Schirm::fah},
-    {&B::Command4, "Command4", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Staat"), 'S',
-     Wirkung::keine, Schirm::haupt},
-    {&B::Command5, "Command5", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Militär"), 'M',
-     Wirkung::keine, Schirm::haupt},
-    {&B::Command6, "Command6", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Neuigkeiten"), 'N',
-     Wirkung::keine, Schirm::haupt},
-    {&B::Command7, "Command7", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Optionen"), 'O',
-     Wirkung::keine, Schirm::haupt},
-    {&B::Command8, "Command8", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Zug beenden"), 'Z',
-     Wirkung::zugBeenden, Schirm::fzz},
+    {nullptr, "Karte", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Karte"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+K"), Wirkung::zeigen, Schirm::haupt},
+    {&B::Command1, "Command1", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Diplomatie"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+D"), Wirkung::zeigen, Schirm::faf},
+    {&B::Command2, "Command2", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Handel"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+H"), Wirkung::zeigen, Schirm::fag},
+    {&B::Command3, "Command3", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Wissenschaft"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+W"), Wirkung::zeigen, Schirm::fah},
+    {&B::Command4, "Command4", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Staat"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+S"), Wirkung::keine, Schirm::haupt},
+    {&B::Command5, "Command5", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Militär"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+M"), Wirkung::keine, Schirm::haupt},
+    {&B::Command6, "Command6", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Neuigkeiten"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+N"), Wirkung::keine, Schirm::haupt},
+    {&B::Command7, "Command7", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Optionen"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+O"), Wirkung::keine, Schirm::haupt},
+    {&B::Command8, "Command8", QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Zug beenden"),
+     QT_TRANSLATE_NOOP("tessaron::Zugschirm", "Alt+Z"), Wirkung::zugBeenden, Schirm::fzz},
 };
 
 // The trade screen's row: left edges in twips, "Diplomatie" to "Zug beenden", and its top.
 constexpr int zeilenlinks[] = {0, 1480, 2963, 4448, 5933, 7418, 8903, 10390};
 constexpr int zeilenoben = 8040;
 
+// The command's key in the game's language: Alt and a letter, or none where the translation
+// gives none.
+QKeySequence tastenfolge(const Befehl& b) {
+    const QKeySequence folge = QKeySequence::fromString(
+        QCoreApplication::translate("tessaron::Zugschirm", b.taste), QKeySequence::PortableText);
+    const QKeyCombination k = folge.isEmpty() ? QKeyCombination() : folge[0];
+    const bool buchstabe = k.key() >= Qt::Key_A && k.key() <= Qt::Key_Z;
+    return folge.count() == 1 && k.keyboardModifiers() == Qt::AltModifier && buchstabe
+               ? folge
+               : QKeySequence();
+}
+
 // The caption with "&" before its key letter, which the button then shows underlined.
-QString markiert(const QString& text, char taste) {
+QString markiert(const QString& text, const QKeySequence& taste) {
+    if (taste.isEmpty()) return text;
     QString t = text;
-    const qsizetype i = t.indexOf(QLatin1Char(taste), 0, Qt::CaseInsensitive);
+    const QChar buchstabe(static_cast<char16_t>(taste[0].key()));
+    const qsizetype i = t.indexOf(buchstabe, 0, Qt::CaseInsensitive);
     t.insert(i < 0 ? 0 : i, QLatin1Char('&'));
     return t;
 }
@@ -70,7 +84,7 @@ void Zugschirm::einrichten(QPushButton* k, const Befehl& b, Schirm eigen, bool m
         k->setAccessibleDescription(
             tr("Beendet das Spiel sofort, ohne Rückfrage; nichts wird gespeichert"));
     } else if (!mitMarke) {
-        k->setShortcut(QKeySequence(Qt::ALT | Qt::Key(b.taste)));
+        k->setShortcut(tastenfolge(b));
     }
     if (w == Wirkung::keine) ohneWirkung(k);
     if (w == Wirkung::zeigen && b.ziel == eigen) k->setEnabled(false);
@@ -99,7 +113,7 @@ void Zugschirm::befehlszeile(Schirm eigen, const QWidget* darueber) {
     for (const Befehl& b : tabelle) {
         if (!b.knopf) continue;
         QPushButton* k = knopf(this, b.name, {*links++, zeilenoben, 1480, 615},
-                               markiert(tr(b.text), b.taste), {{"MS Sans Serif", 8.25}});
+                               markiert(tr(b.text), tastenfolge(b)), {{"MS Sans Serif", 8.25}});
         this->*b.knopf = k;
         einrichten(k, b, eigen, true);
         zeile.push_back(k);

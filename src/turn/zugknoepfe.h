@@ -40,7 +40,8 @@ struct Befehl {
     QPushButton* Befehlsknoepfe::*knopf; // nullptr: "Karte", which each screen names itself
     const char* name;                    // design name ("Karte": the column's top button)
     const char* text;                    // caption, UTF-8, translated in Zugschirm's context
-    char taste;                          // capital letter, pressed with Alt
+    const char* taste; // "Alt+" and a capital letter, translated with the caption; no key where
+                       // the translation names none
     Wirkung wirkung;
     Schirm ziel;
 };

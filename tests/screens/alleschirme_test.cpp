@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -599,15 +600,16 @@ TEST_F(Tastatur, DiplomatieKnoepfeMitEnter) {
     EXPECT_TRUE(verschwunden(d));
 }
 
-// The trade screen's accelerators, each on a fresh game: Alt and the letter lead away.
+// The trade screen's accelerators, each on a fresh game: Alt and the letter lead away. The
+// German key, which the game's language may give another letter.
 struct Kuerzel {
-    Qt::Key taste;
+    const char* taste;
     const char* schirm;
     std::function<bool(Tastatur&)> ziel;
 };
 
 inline void PrintTo(const Kuerzel& k, std::ostream* os) {
-    *os << "Alt+" << static_cast<char>(k.taste) << " -> " << k.schirm; // letter keys only
+    *os << k.taste << " -> " << k.schirm;
 }
 
 struct HandelKuerzel : Tastatur, ::testing::WithParamInterface<Kuerzel> {};
@@ -615,16 +617,19 @@ struct HandelKuerzel : Tastatur, ::testing::WithParamInterface<Kuerzel> {};
 TEST_P(HandelKuerzel, FuehrtZumSchirm) {
     const Kuerzel& fall = GetParam();
     fag& h = aktiv(b->zeigen<fag>());
-    QTest::keyClick(&h, fall.taste, Qt::AltModifier);
+    const QKeySequence taste = QKeySequence::fromString(
+        QCoreApplication::translate("tessaron::Zugschirm", fall.taste), QKeySequence::PortableText);
+    ASSERT_EQ(taste.count(), 1);
+    QTest::keyClick(&h, taste[0].key(), taste[0].keyboardModifiers());
     EXPECT_TRUE(QTest::qWaitFor([&] { return fall.ziel(*this); }, 2000));
     EXPECT_TRUE(verschwunden(h));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tastatur, HandelKuerzel,
-    ::testing::Values(Kuerzel{Qt::Key_D, "faf", [](Tastatur& t) { return t.sichtbar<faf>(); }},
-                      Kuerzel{Qt::Key_W, "fah", [](Tastatur& t) { return t.sichtbar<fah>(); }},
-                      Kuerzel{Qt::Key_Z, "fzz", [](Tastatur& t) { return t.sichtbar<fzz>(); }}),
+    ::testing::Values(Kuerzel{"Alt+D", "faf", [](Tastatur& t) { return t.sichtbar<faf>(); }},
+                      Kuerzel{"Alt+W", "fah", [](Tastatur& t) { return t.sichtbar<fah>(); }},
+                      Kuerzel{"Alt+Z", "fzz", [](Tastatur& t) { return t.sichtbar<fzz>(); }}),
     [](const ::testing::TestParamInfo<Kuerzel>& info) { return std::string(info.param.schirm); });
 
 // A research target chosen and prerequisites shown with the arrow keys and Enter.

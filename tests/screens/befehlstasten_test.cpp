@@ -130,8 +130,7 @@ TEST_F(Zugschirmspiel, BeschriftungTasteUndBeschreibung) {
                 EXPECT_EQ(k->text(), text) << int(s) << " " << c.name;
             }
             EXPECT_EQ(gelesen(k, QAccessible::Name), text);
-            EXPECT_EQ(tastenname(k),
-                      optionenAufDerKarte ? QString() : QStringLiteral("Alt+") + QChar(c.taste))
+            EXPECT_EQ(tastenname(k), optionenAufDerKarte ? QString() : QString::fromLatin1(c.taste))
                 << int(s) << " " << c.name;
             const QString beschreibung = gelesen(k, QAccessible::Description);
             if (optionenAufDerKarte)

@@ -32,6 +32,8 @@ class Klammern : public QTranslator {
                               "tessaron::fah",        "tessaron::haupt",   "tessaron::fzz"};
     QString translate(const char* kontext, const char* text, const char*, int) const override {
         if (!kontexte.contains(QByteArray(kontext))) return {};
+        // A command's key stays a key; the English game's keys are tested in English.
+        if (QByteArray(text).startsWith("Alt+")) return QString::fromLatin1(text);
         return QLatin1Char('[') + QString::fromUtf8(text) + QLatin1Char(']');
     }
     bool isEmpty() const override { return false; }
