@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -128,6 +129,23 @@ QImage maleKnopf(const QString& text, const Metall& m, std::uint32_t saat, int s
 
 namespace {
 
+// The title screen's two button faces, in the language of the translation in place.
+bool maleKnoepfe(const QString& ordner) {
+    const Metall gold{QColor(250, 222, 140), QColor(205, 154, 62), QColor(120, 72, 22),
+                      QColor(52, 26, 4), QColor(255, 240, 190, 200)};
+    const Metall bronze{QColor(196, 170, 130), QColor(150, 118, 80), QColor(88, 64, 40),
+                        QColor(42, 28, 16), QColor(225, 205, 170, 170)};
+    for (int skala : {1, 2})
+        if (!speichere(maleKnopf(QCoreApplication::translate("tessaron::faa", "Neues Spiel"), gold,
+                                 11, skala),
+                       dateiname(ordner, "command2", "bmp", skala), "BMP") ||
+            !speichere(maleKnopf(QCoreApplication::translate("tessaron::faa", "Optionen"), bronze,
+                                 12, skala),
+                       dateiname(ordner, "command1", "bmp", skala), "BMP"))
+            return false;
+    return true;
+}
+
 bool pruefeTitelbilder(const QString& ordner) {
     for (int skala : {1, 2}) {
         if (!pruefe(dateiname(ordner, "titel", "jpg", skala), QSize(800, 600) * skala, false) ||
@@ -148,10 +166,11 @@ int main(int argc, char** argv) {
     const bool tesgraf = args.size() == 3 && args[1] == "--tesgraf";
     const bool tesgrafPruefen = args.size() == 3 && args[1] == "--tesgraf-pruefen";
     const bool symbol = args.size() == 3 && args[1] == "--symbol";
-    if (args.size() != 2 && !nurPruefen && !tesgraf && !tesgrafPruefen && !symbol) {
-        std::fprintf(
-            stderr,
-            "Aufruf: malen [--pruefen | --tesgraf | --tesgraf-pruefen | --symbol] <ordner>\n");
+    // The pictures with words once more, in the language of a compiled translation.
+    const bool uebersetzt = args.size() == 4 && args[1] == "--uebersetzt";
+    if (args.size() != 2 && !nurPruefen && !tesgraf && !tesgrafPruefen && !symbol && !uebersetzt) {
+        std::fprintf(stderr, "Aufruf: malen [--pruefen | --tesgraf | --tesgraf-pruefen | --symbol "
+                             "| --uebersetzt <datei.qm>] <ordner>\n");
         return 2;
     }
     const QString ordner = args.last();
@@ -169,22 +188,20 @@ int main(int argc, char** argv) {
     if (!QFontInfo(QFont("Liberation Serif")).family().startsWith("Liberation"))
         std::fprintf(stderr, "malen: Warnung: Liberation Serif fehlt, Schrift weicht ab\n");
     if (tesgraf) return maleTesGraf(ordner) ? 0 : 1;
+    QTranslator uebersetzung;
+    if (uebersetzt) {
+        if (!uebersetzung.load(args[2]) || !QCoreApplication::installTranslator(&uebersetzung)) {
+            std::fprintf(stderr, "malen: kann %s nicht laden\n", qPrintable(args[2]));
+            return 1;
+        }
+        return maleKnoepfe(ordner) && maleDiplomatiebilder(ordner) && maleTesGraf(ordner, true) ? 0
+                                                                                                : 1;
+    }
     if (symbol) return maleSymbole(ordner) ? 0 : 1;
 
-    const Metall gold{QColor(250, 222, 140), QColor(205, 154, 62), QColor(120, 72, 22),
-                      QColor(52, 26, 4), QColor(255, 240, 190, 200)};
-    const Metall bronze{QColor(196, 170, 130), QColor(150, 118, 80), QColor(88, 64, 40),
-                        QColor(42, 28, 16), QColor(225, 205, 170, 170)};
-    for (int skala : {1, 2}) {
-        const bool ok =
-            speichere(maleTitel(skala), dateiname(ordner, "titel", "jpg", skala), "JPG") &&
-            speichere(maleKnopf("Neues Spiel", gold, 11, skala),
-                      dateiname(ordner, "command2", "bmp", skala), "BMP") &&
-            speichere(maleKnopf("Optionen", bronze, 12, skala),
-                      dateiname(ordner, "command1", "bmp", skala), "BMP");
-        if (!ok) return 1;
-    }
-    return maleDiplomatiebilder(ordner) &&
+    for (int skala : {1, 2})
+        if (!speichere(maleTitel(skala), dateiname(ordner, "titel", "jpg", skala), "JPG")) return 1;
+    return maleKnoepfe(ordner) && maleDiplomatiebilder(ordner) &&
                    speichere(maleKachelbogen(), dateiname(ordner, "kachelbogen", "bmp", 1),
                              "BMP") &&
                    speichere(maleKachelbogen(2), dateiname(ordner, "kachelbogen", "bmp", 2), "BMP")

@@ -14,7 +14,7 @@ QImage maleVertragspanel(int hoehe, int skala);
 QImage maleHandelspanel(int skala);
 bool maleDiplomatiebilder(const QString& ordner);
 bool pruefeDiplomatiebilder(const QString& ordner);
-bool maleTesGraf(const QString& ordner);
+bool maleTesGraf(const QString& ordner, bool einfach = false);
 bool pruefeTesGraf(const QString& ordner);
 
 // The strategic map's tile sheet, 1890 x 60 times skala.

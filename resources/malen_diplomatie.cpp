@@ -5,6 +5,7 @@
 #include "malen_grund.h"
 #include "menus/diplomatieoptionen.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr int panelbreite = 624, panelhoehe = 110, streifenhoehe = 25;
+
+// The words on the pictures, in the language of the translation the painter was given.
+QString diplomatietext(const char* text) {
+    return QCoreApplication::translate("tessaron::Diplomatie", text);
+}
 
 // Dark olive leather: soft mottling, fine grain and a darker rim.
 QImage leder(int b, int h, QRgb grund, std::uint32_t saat, int skala) {
@@ -123,7 +129,7 @@ void maleOptionsknopf(QPainter& p, const tessaron::Optionsfeld& o, std::uint32_t
         schein);
 
     const QRectF feld = QRectF(flaeche).adjusted(4, 3, -4, -3);
-    const QString text = getrennt(QString::fromUtf8(o.name), feld, 14);
+    const QString text = getrennt(diplomatietext(o.name), feld, 14);
     p.setFont(passend(text, feld, 14, true));
     praegen(p, feld, text, QColor(58, 30, 4), QColor(255, 240, 190, 200));
 }
@@ -154,7 +160,7 @@ void maleLegende(QPainter& p, std::span<const Legendenzeile> zeilen, double brei
         p.drawRect(feld.translated(0.5, 0.5));
         p.setPen(QColor(255, 255, 255, 110));
         p.drawLine(feld.topLeft() + QPointF(1.5, 1.5), feld.topRight() + QPointF(-0.5, 1.5));
-        const QString text = QString::fromUtf8(zeilen[i].text);
+        const QString text = diplomatietext(zeilen[i].text);
         const QRectF schriftfeld(26, y, breite - 28, schritt);
         p.setFont(passend(text, schriftfeld, 11, true));
         p.setPen(QColor(20, 18, 2, 200));
@@ -165,16 +171,21 @@ void maleLegende(QPainter& p, std::span<const Legendenzeile> zeilen, double brei
 }
 
 const Legendenzeile vertragslegende[] = {
-    {QColor(90, 90, 90), "Krieg"},      {QColor(180, 180, 180), "Waffenstillstand"},
-    {QColor(240, 240, 210), "Frieden"}, {QColor(200, 180, 240), "Nichtangriffspakt"},
-    {QColor(150, 60, 200), "Allianz"},
+    {QColor(90, 90, 90), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Krieg")},
+    {QColor(180, 180, 180), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Waffenstillstand")},
+    {QColor(240, 240, 210), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Frieden")},
+    {QColor(200, 180, 240), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Nichtangriffspakt")},
+    {QColor(150, 60, 200), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Allianz")},
 };
 
 const Legendenzeile handelslegende[] = {
-    {QColor(120, 0, 0), "bis 5"},         {QColor(220, 0, 0), "6 – 25"},
-    {QColor(240, 120, 0), "26 – 60"},     {QColor(230, 230, 0), "61 – 110"},
-    {QColor(210, 210, 210), "111 – 230"}, {QColor(30, 200, 30), "231 – 500"},
-    {QColor(0, 110, 0), "über 500"},
+    {QColor(120, 0, 0), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "bis 5")},
+    {QColor(220, 0, 0), "6 – 25"},
+    {QColor(240, 120, 0), "26 – 60"},
+    {QColor(230, 230, 0), "61 – 110"},
+    {QColor(210, 210, 210), "111 – 230"},
+    {QColor(30, 200, 30), "231 – 500"},
+    {QColor(0, 110, 0), QT_TRANSLATE_NOOP("tessaron::Diplomatie", "über 500")},
 };
 
 QImage malePanel(int hoehe, std::span<const tessaron::Optionsfeld> felder,
@@ -268,14 +279,15 @@ QImage maleReiterstreifen(int gewaehlt, int skala) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const int grenzen[] = {0, tessaron::reitergrenze1, tessaron::reitergrenze2, panelbreite};
-    const char* namen[] = {"Politische Abkommen", "Handelsverträge", "Informationen"};
+    const char* namen[] = {QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Politische Abkommen"),
+                           QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Handelsverträge"),
+                           QT_TRANSLATE_NOOP("tessaron::Diplomatie", "Informationen")};
     // the chosen one last, so it stands in front
     for (int k : {0, 1, 2})
         if (k != gewaehlt)
-            maleReiter(p, grenzen[k], grenzen[k + 1], QString::fromUtf8(namen[k]), false, 60,
-                       skala);
-    maleReiter(p, grenzen[gewaehlt], grenzen[gewaehlt + 1], QString::fromUtf8(namen[gewaehlt]),
-               true, 61, skala);
+            maleReiter(p, grenzen[k], grenzen[k + 1], diplomatietext(namen[k]), false, 60, skala);
+    maleReiter(p, grenzen[gewaehlt], grenzen[gewaehlt + 1], diplomatietext(namen[gewaehlt]), true,
+               61, skala);
     return bild;
 }
 
@@ -308,6 +320,12 @@ bool pruefeDiplomatiebilder(const QString& ordner) {
 }
 
 namespace {
+QString einfacherName(const char* name) {
+    return QString::fromUtf8(name)
+        .replace(QLatin1Char(' '), QLatin1Char('_'))
+        .replace(QString::fromUtf8("ä"), QLatin1String("ae"));
+}
+
 // The files of TesGraf/ without their ending ".bmp": the game reads these exact names.
 struct TesGrafDatei {
     const char* name;
@@ -322,17 +340,21 @@ const TesGrafDatei tesgrafdateien[] = {
 };
 } // namespace
 
-// Writes each file and its twice-as-fine twin "name@2x.bmp" beside it.
-bool maleTesGraf(const QString& ordner) {
+// Writes each file and its twice-as-fine twin "name@2x.bmp" beside it; `einfach` writes the
+// names in plain letters ("politisches_Abkommen", "Handelsvertraege"), as a build's file list
+// takes them.
+bool maleTesGraf(const QString& ordner, bool einfach) {
     for (int skala : {1, 2}) {
         const QImage bilder[] = {maleVertragspanel(panelhoehe, skala), maleReiterstreifen(0, skala),
                                  maleHandelspanel(skala), maleReiterstreifen(1, skala),
                                  maleReiterstreifen(2, skala)};
         for (std::size_t i = 0; i < std::size(bilder); ++i)
-            if (!speichere(
-                    bilder[i],
-                    dateiname(ordner, QString::fromUtf8(tesgrafdateien[i].name), "bmp", skala),
-                    "BMP"))
+            if (!speichere(bilder[i],
+                           dateiname(ordner,
+                                     einfach ? einfacherName(tesgrafdateien[i].name)
+                                             : QString::fromUtf8(tesgrafdateien[i].name),
+                                     "bmp", skala),
+                           "BMP"))
                 return false;
     }
     return true;

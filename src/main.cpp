@@ -70,9 +70,10 @@ int main(int argc, char** argv) {
     }
     // The desktop's languages choose: English where they ask for it before German.
     QTranslator uebersetzer;
-    if (tessaron::uebersetzungLaden(uebersetzer,
-                                    tessaron::spracheWaehlen(QLocale::system().uiLanguages())))
-        QCoreApplication::installTranslator(&uebersetzer);
+    const tessaron::Sprache sprache = tessaron::spracheWaehlen(QLocale::system().uiLanguages());
+    if (tessaron::uebersetzungLaden(uebersetzer, sprache) &&
+        QCoreApplication::installTranslator(&uebersetzer))
+        tessaron::spielspracheSetzen(sprache);
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaron"));
     QApplication::setWindowIcon(programmsymbol());
     tessaron::zugangEinrichten();

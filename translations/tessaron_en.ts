@@ -201,6 +201,18 @@
         <source>Wegerecht</source>
         <translation>Right of Passage</translation>
     </message>
+    <message>
+        <source>Nichtangriffspakt</source>
+        <translation>Non-Aggression Pact</translation>
+    </message>
+    <message>
+        <source>bis 5</source>
+        <translation>up to 5</translation>
+    </message>
+    <message>
+        <source>über 500</source>
+        <translation>over 500</translation>
+    </message>
 </context>
 <context>
     <name>tessaron::Forschung</name>

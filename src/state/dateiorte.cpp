@@ -2,6 +2,7 @@
 #include "state/dateiorte.h"
 
 #include "state/bildvariante.h"
+#include "state/sprache.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,7 @@ QImage bildLesen(const QString& pfad) {
 
 Bildfund bildFinden(const QString& name, qreal dpr, const Dateiorte& orte) {
     constexpr int groessterFaktor = 4;
-    const QString grund = bildpfad(name, orte);
+    const QString grund = bildpfad(bildInSpielsprache(name), orte);
     const int gewuenscht = std::clamp(int(std::ceil(dpr - 0.01)), 1, groessterFaktor);
     for (int f = gewuenscht; f <= groessterFaktor; ++f)
         if (f == 1 || ganzeBilddatei(variantenpfad(grund, f))) return {variantenpfad(grund, f), f};

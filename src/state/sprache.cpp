@@ -1,9 +1,14 @@
 #include "state/sprache.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace tessaron {
+
+namespace {
+Sprache gesprochen = Sprache::deutsch;
+} // namespace
 
 Sprache spracheWaehlen(const QStringList& wunschliste) {
     for (const QString& eintrag : wunschliste) {
@@ -19,6 +24,31 @@ Sprache spracheWaehlen(const QStringList& wunschliste) {
 bool uebersetzungLaden(QTranslator& uebersetzer, Sprache sprache) {
     return sprache == Sprache::englisch &&
            uebersetzer.load(QStringLiteral(":/uebersetzung/tessaron_en.qm"));
+}
+
+void spielspracheSetzen(Sprache sprache) {
+    gesprochen = sprache;
+}
+
+Sprache spielsprache() {
+    return gesprochen;
+}
+
+QString bildInSpielsprache(const QString& name) {
+    if (gesprochen == Sprache::deutsch) return name;
+    const QString eigen = QStringLiteral(":/bilder/");
+    const QString tesgraf = QStringLiteral("TesGraf/");
+    QString datei;
+    if (name.startsWith(eigen)) {
+        datei = name.mid(eigen.size());
+    } else if (name.startsWith(tesgraf)) {
+        // The English twins of TesGraf/'s pictures take plain names.
+        datei = name.mid(tesgraf.size())
+                    .replace(QLatin1Char(' '), QLatin1Char('_'))
+                    .replace(QString::fromUtf8("ä"), QLatin1String("ae"));
+    }
+    const QString englisch = QStringLiteral(":/bilder/en/") + datei;
+    return !datei.isEmpty() && QFileInfo(englisch).isFile() ? englisch : name;
 }
 
 } // namespace tessaron

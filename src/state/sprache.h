@@ -19,4 +19,12 @@ Sprache spracheWaehlen(const QStringList& wunschliste);
 // false for it, and where the translation is missing.
 bool uebersetzungLaden(QTranslator& uebersetzer, Sprache sprache);
 
+// The language the game speaks, once its translation is in place; German until then.
+void spielspracheSetzen(Sprache sprache);
+Sprache spielsprache();
+
+// A picture with words ("TesGraf/handelfa.bmp", ":/bilder/command2.bmp") in the game's
+// language: the English one the program carries, where it speaks English and has one.
+QString bildInSpielsprache(const QString& name);
+
 } // namespace tessaron

@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
     // In German, as the suite guards the game's own texts; a run CTest gives LANGUAGE=en plays
     // the English game, as the program chooses it.
     QTranslator uebersetzer;
-    if (tessaron::uebersetzungLaden(uebersetzer,
-                                    tessaron::spracheWaehlen(QLocale::system().uiLanguages())))
-        QCoreApplication::installTranslator(&uebersetzer);
+    const tessaron::Sprache sprache = tessaron::spracheWaehlen(QLocale::system().uiLanguages());
+    if (tessaron::uebersetzungLaden(uebersetzer, sprache) &&
+        QCoreApplication::installTranslator(&uebersetzer))
+        tessaron::spielspracheSetzen(sprache);
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     vorher = qInstallMessageHandler(meldungenOhneRaise);
     ::testing::InitGoogleTest(&argc, argv);
