@@ -16,6 +16,7 @@
 #include "setup/fab.h"
 #include "setup/fac.h"
 #include "setup/fae.h"
+#include "state/sprache.h"
 #include "strategy/haupt.h"
 #include "turn/fzz.h"
 #include "worldmap/fad.h"
@@ -24,12 +25,16 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -456,6 +461,59 @@ TEST_P(Alleschirme, JederTextGanz) {
                       l->viewport()->width())
                 << l->objectName().toStdString() << " \"" << l->item(i)->text().toStdString()
                 << "\"";
+}
+
+// The German words of the game's own texts that no English text of it uses: read from the
+// translation file, each source's words against every translation's.
+QSet<QString> deutscheWoerter() {
+    QFile datei(QStringLiteral(TESSARON_UEBERSETZUNG));
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&datei);
+    QSet<QString> deutsch, englisch;
+    const QRegularExpression wort(QStringLiteral("[\\p{L}]{4,}"));
+    auto woerter = [&](const QString& text, QSet<QString>& in) {
+        for (const auto& w : wort.globalMatch(text)) in.insert(w.captured());
+    };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("source")) woerter(xml.readElementText(), deutsch);
+        if (xml.name() == QLatin1String("translation")) woerter(xml.readElementText(), englisch);
+    }
+    return deutsch - englisch;
+}
+
+// In English, nothing a player reads or hears on a screen holds a German word of the game's
+// own: captions, titles, tool tips, list rows, and every name and description a screen reader
+// is told, of the controls and their parts.
+TEST_P(Alleschirme, InDerSpielspracheOhneDeutsch) {
+    if (spielsprache() != Sprache::englisch) GTEST_SKIP() << "German";
+    QSet<QString> deutsch = deutscheWoerter();
+    ASSERT_GT(deutsch.size(), 100);
+    // What the players typed stays as typed.
+    for (int p = 1; p <= spielerplaetze; ++p)
+        for (const QString& name : {m.regentennamen(p), m.landnamen(p)}) deutsch.remove(name);
+    const QRegularExpression wort(QStringLiteral("[\\p{L}]{4,}"));
+    auto pruefen = [&](const QString& text, QObject* wo) {
+        for (const auto& w : wort.globalMatch(text))
+            EXPECT_FALSE(deutsch.contains(w.captured()))
+                << wo->objectName().toStdString() << ": \"" << text.toStdString() << "\"";
+    };
+    auto leser = [&](QAccessibleInterface* z, QObject* wo) {
+        if (!z) return;
+        pruefen(z->text(QAccessible::Name), wo);
+        pruefen(z->text(QAccessible::Description), wo);
+    };
+    pruefen(f->windowTitle(), f);
+    for (QWidget* w : f->findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) pruefen(l->text(), w);
+        if (auto* k = qobject_cast<QAbstractButton*>(w)) pruefen(k->text(), w);
+        if (auto* l = qobject_cast<QListWidget*>(w))
+            for (int i = 0; i < l->count(); ++i) pruefen(l->item(i)->text(), w);
+        pruefen(w->toolTip(), w);
+        QAccessibleInterface* z = QAccessible::queryAccessibleInterface(w);
+        leser(z, w);
+        for (int i = 0; z && i < z->childCount(); ++i) leser(z->child(i), w);
+    }
 }
 
 // Every control painted, at this scale, without a crash; the window keeps its design size.
