@@ -523,6 +523,23 @@ TEST_P(Alleschirme, MaltSichVollstaendig) {
     EXPECT_EQ(bild.size(), f->size() * f->devicePixelRatio());
 }
 
+// No two buttons of a screen answer the same key, in German as in English: their shortcuts
+// and the letters their captions mark.
+TEST_P(Alleschirme, JedeTasteEinmal) {
+    std::map<int, std::string> tasten;
+    for (QAbstractButton* k : f->findChildren<QAbstractButton*>()) {
+        if (!k->isVisibleTo(f)) continue;
+        for (const QKeySequence& folge : {k->shortcut(), QKeySequence::mnemonic(k->text())}) {
+            if (folge.isEmpty()) continue;
+            const auto [stelle, neu] =
+                tasten.emplace(folge[0].toCombined(), k->objectName().toStdString());
+            EXPECT_TRUE(neu || stelle->second == k->objectName().toStdString())
+                << folge.toString().toStdString() << ": " << stelle->second << " and "
+                << k->objectName().toStdString();
+        }
+    }
+}
+
 // Tab runs through the controls that take the focus in the design's order, then round.
 TEST_P(Alleschirme, TabfolgeWieEntworfen) {
     const auto& folge = GetParam().tabfolge;
