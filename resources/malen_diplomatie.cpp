@@ -4,6 +4,7 @@
 #include "malen_bilder.h"
 #include "malen_grund.h"
 #include "menus/diplomatieoptionen.h"
+#include "state/sprache.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -320,12 +321,6 @@ bool pruefeDiplomatiebilder(const QString& ordner) {
 }
 
 namespace {
-QString einfacherName(const char* name) {
-    return QString::fromUtf8(name)
-        .replace(QLatin1Char(' '), QLatin1Char('_'))
-        .replace(QString::fromUtf8("ä"), QLatin1String("ae"));
-}
-
 // The files of TesGraf/ without their ending ".bmp": the game reads these exact names.
 struct TesGrafDatei {
     const char* name;
@@ -351,7 +346,8 @@ bool maleTesGraf(const QString& ordner, bool einfach) {
         for (std::size_t i = 0; i < std::size(bilder); ++i)
             if (!speichere(bilder[i],
                            dateiname(ordner,
-                                     einfach ? einfacherName(tesgrafdateien[i].name)
+                                     einfach ? tessaron::einfacherBildname(
+                                                   QString::fromUtf8(tesgrafdateien[i].name))
                                              : QString::fromUtf8(tesgrafdateien[i].name),
                                      "bmp", skala),
                            "BMP"))

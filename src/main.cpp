@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocale>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QTextStream>
@@ -70,10 +69,7 @@ int main(int argc, char** argv) {
     }
     // The desktop's languages choose: English where they ask for it before German.
     QTranslator uebersetzer;
-    const tessaron::Sprache sprache = tessaron::spracheWaehlen(QLocale::system().uiLanguages());
-    if (tessaron::uebersetzungLaden(uebersetzer, sprache) &&
-        QCoreApplication::installTranslator(&uebersetzer))
-        tessaron::spielspracheSetzen(sprache);
+    tessaron::spracheEinsetzen(uebersetzer);
     QGuiApplication::setDesktopFileName(QStringLiteral("tessaron"));
     QApplication::setWindowIcon(programmsymbol());
     tessaron::zugangEinrichten();

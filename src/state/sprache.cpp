@@ -1,5 +1,6 @@
 #include "state/sprache.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,6 +27,14 @@ bool uebersetzungLaden(QTranslator& uebersetzer, Sprache sprache) {
            uebersetzer.load(QStringLiteral(":/uebersetzung/tessaron_en.qm"));
 }
 
+Sprache spracheEinsetzen(QTranslator& uebersetzer) {
+    const Sprache sprache = spracheWaehlen(QLocale::system().uiLanguages());
+    if (uebersetzungLaden(uebersetzer, sprache) &&
+        QCoreApplication::installTranslator(&uebersetzer))
+        spielspracheSetzen(sprache);
+    return spielsprache();
+}
+
 void spielspracheSetzen(Sprache sprache) {
     gesprochen = sprache;
 }
@@ -42,10 +51,7 @@ QString bildInSpielsprache(const QString& name) {
     if (name.startsWith(eigen)) {
         datei = name.mid(eigen.size());
     } else if (name.startsWith(tesgraf)) {
-        // The English twins of TesGraf/'s pictures take plain names.
-        datei = name.mid(tesgraf.size())
-                    .replace(QLatin1Char(' '), QLatin1Char('_'))
-                    .replace(QString::fromUtf8("ä"), QLatin1String("ae"));
+        datei = einfacherBildname(name.mid(tesgraf.size()));
     }
     const QString englisch = QStringLiteral(":/bilder/en/") + datei;
     return !datei.isEmpty() && QFileInfo(englisch).isFile() ? englisch : name;

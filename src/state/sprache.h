@@ -19,6 +19,11 @@ Sprache spracheWaehlen(const QStringList& wunschliste);
 // false for it, and where the translation is missing.
 bool uebersetzungLaden(QTranslator& uebersetzer, Sprache sprache);
 
+// Chooses the language from the desktop's list and puts its translation in front of the
+// application's texts; the game then speaks it. The translator must live as long as the
+// application.
+Sprache spracheEinsetzen(QTranslator& uebersetzer);
+
 // The language the game speaks, once its translation is in place; German until then.
 void spielspracheSetzen(Sprache sprache);
 Sprache spielsprache();
@@ -26,5 +31,13 @@ Sprache spielsprache();
 // A picture with words ("TesGraf/handelfa.bmp", ":/bilder/command2.bmp") in the game's
 // language: the English one the program carries, where it speaks English and has one.
 QString bildInSpielsprache(const QString& name);
+
+// The plain name the English twin of a TesGraf/ picture takes, as a build's file list takes no
+// blank or umlaut: "politisches Abkommen" -> "politisches_Abkommen", "Handelsverträge" ->
+// "Handelsvertraege". The painter writes them under it.
+inline QString einfacherBildname(QString name) {
+    return name.replace(QLatin1Char(' '), QLatin1Char('_'))
+        .replace(QString::fromUtf8("ä"), QLatin1String("ae"));
+}
 
 } // namespace tessaron

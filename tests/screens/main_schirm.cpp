@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -38,10 +37,7 @@ int main(int argc, char** argv) {
     // In German, as the suite guards the game's own texts; a run CTest gives LANGUAGE=en plays
     // the English game, as the program chooses it.
     QTranslator uebersetzer;
-    const tessaron::Sprache sprache = tessaron::spracheWaehlen(QLocale::system().uiLanguages());
-    if (tessaron::uebersetzungLaden(uebersetzer, sprache) &&
-        QCoreApplication::installTranslator(&uebersetzer))
-        tessaron::spielspracheSetzen(sprache);
+    tessaron::spracheEinsetzen(uebersetzer);
     QDir::setCurrent(QStringLiteral(TESSARON_SPIELORDNER));
     vorher = qInstallMessageHandler(meldungenOhneRaise);
     ::testing::InitGoogleTest(&argc, argv);
